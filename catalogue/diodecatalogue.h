@@ -1,0 +1,6 @@
+#pragma once
+
+struct Catalogue;
+
+// The ten semiconductor diodes the program teaches.
+Catalogue diodeCatalogue();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+// A push button whose whole face is its own colour, with a plain bevel that
+// sinks while it is pressed and a dotted mark while it has the focus.
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    CommandButton(const QString &caption, const QColor &backColor, QWidget *parent);
+
+    QColor BackColor() const { return backColor; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor backColor;
+};

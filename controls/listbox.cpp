@@ -1,0 +1,154 @@
+#include "listbox.h"
+
+#include "runtimeerror.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr int notANavigationKey = -2;
+}
+
+ListBox::ListBox(bool sorted, QWidget *parent)
+    : QListWidget(parent)
+    , sorted(sorted)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+}
+
+qint16 ListBox::ListIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
+}
+
+void ListBox::setListIndex(qint16 row)
+{
+    if (row < -1 || row >= count())
+        throw RuntimeError::invalidPropertyValue();
+    if (row == -1)
+        selectionModel()->clearSelection();
+    else
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    if (clickHandler)
+        clickHandler();
+}
+
+qint16 ListBox::ListCount() const
+{
+    if (count() > std::numeric_limits<qint16>::max())
+        throw RuntimeError::overflow();
+    return qint16(count());
+}
+
+QString ListBox::List(qint16 row) const
+{
+    if (row < 0 || row >= count())
+        throw RuntimeError::invalidRowNumber();
+    return item(row)->text();
+}
+
+void ListBox::AddItem(const QString &text)
+{
+    if (!sorted) {
+        addItem(text);
+        return;
+    }
+    // Code-point order, not the locale's collation that QListWidget would use.
+    int row = count();
+    while (row > 0 && QString::compare(item(row - 1)->text(), text, Qt::CaseSensitive) > 0)
+        --row;
+    insertItem(row, text);
+}
+
+void ListBox::Clear()
+{
+    clear();
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    // Only a press on a row picks; empty space and Ctrl never clear a pick.
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        emit pupilPicked(qint16(index.row()));
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *)
+{
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *)
+{
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int row = rowForKey(*event);
+    if (row == notANavigationKey) {
+        event->ignore();
+        return;
+    }
+    if (row >= 0 && row != ListIndex())
+        emit pupilPicked(qint16(row));
+}
+
+int ListBox::rowForKey(const QKeyEvent &event) const
+{
+    const int last = count() - 1;
+    const int current = ListIndex();
+    const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+    // With nothing picked yet, the first step of any movement lands on row 0.
+    const auto step = [&](int delta) {
+        if (last < 0)
+            return -1;
+        return current < 0 ? 0 : std::clamp(current + delta, 0, last);
+    };
+
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return step(-1);
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return step(1);
+    case Qt::Key_PageUp:
+        return step(-page);
+    case Qt::Key_PageDown:
+        return step(page);
+    case Qt::Key_Home:
+        return last < 0 ? -1 : 0;
+    case Qt::Key_End:
+        return last;
+    default:
+        break;
+    }
+    const QString typed = event.text();
+    if (typed.size() == 1 && typed.at(0).isLetterOrNumber())
+        return rowStartingWith(typed);
+    return notANavigationKey;
+}
+
+// The next row after the picked one whose text starts with the typed letter.
+int ListBox::rowStartingWith(const QString &typed) const
+{
+    const int rows = count();
+    for (int offset = 1; offset <= rows; ++offset) {
+        const int row = (std::max(int(ListIndex()), -1) + offset) % rows;
+        if (item(row)->text().startsWith(typed, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <functional>
+
+// A list whose selected row, ListIndex, changes only through setListIndex.
+// The pupil's picks by mouse and keyboard are announced with pupilPicked and
+// applied by the window; assigning ListIndex runs the click handler at once,
+// as a plain call, so that an error in it reaches whoever made the assignment.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    ListBox(bool sorted, QWidget *parent);
+
+    qint16 ListIndex() const;
+    void setListIndex(qint16 row);
+    qint16 ListCount() const;
+    QString List(qint16 row) const;
+    void AddItem(const QString &text);
+    void Clear();
+    bool Visible() const { return !isHidden(); }
+    bool Sorted() const { return sorted; }
+
+    void setClickHandler(std::function<void()> handler) { clickHandler = std::move(handler); }
+    std::function<void()> ClickHandler() const { return clickHandler; }
+
+signals:
+    void pupilPicked(qint16 row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int rowForKey(const QKeyEvent &event) const;
+    int rowStartingWith(const QString &typed) const;
+
+    bool sorted;
+    std::function<void()> clickHandler;
+};

@@ -1,0 +1,13 @@
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int, char *argv[])
+{
+    if (!displayAvailable())
+        return 1;
+    // The program takes no command line, Qt's own options included.
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
+    return runDiodes();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "catalogue.h"
+#include "commandbutton.h"
+#include "diodecatalogue.h"
+#include "listbox.h"
+#include "merovan.h"
+#include "picturebox.h"
+#include "textbox.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// A loaded, shown window and the pupil's ways of acting on it.
+class QuizWindow
+{
+public:
+    explicit QuizWindow(const Catalogue &catalogue = diodeCatalogue())
+        : window(catalogue)
+        , errors(&window, &Merovan::runtimeErrorRaised)
+    {
+    }
+
+    // Loads and shows the window as start-up does; false if loading failed.
+    bool start()
+    {
+        window.Form_Load();
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    template <typename Control>
+    Control *control(const char *objectName)
+    {
+        auto *found = window.findChild<Control *>(QString::fromLatin1(objectName));
+        if (!found)
+            qFatal("no control named %s", objectName);
+        return found;
+    }
+
+    ListBox *kindList() { return control<ListBox>("kindList"); }
+    ListBox *definitionList() { return control<ListBox>("definitionList"); }
+    ListBox *keyList() { return control<ListBox>("keyList"); }
+    TextBox *messageBox() { return control<TextBox>("messageBox"); }
+    PictureBox *pictureDisplay() { return control<PictureBox>("pictureDisplay"); }
+    PictureBox *storeElement(int k) { return control<PictureBox>(qPrintable(QStringLiteral("storeElement%1").arg(k))); }
+    CommandButton *checkButton() { return control<CommandButton>("checkButton"); }
+    CommandButton *clearButton() { return control<CommandButton>("clearButton"); }
+
+    // Scrolls the row into view, as the pupil would, and clicks it.
+    void pick(ListBox *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    void press(CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void check() { press(checkButton()); }
+    void clear() { press(clearButton()); }
+
+    Merovan window;
+    QSignalSpy errors;
+};

@@ -1,0 +1,249 @@
+#include "listbox.h"
+#include "runtimeerror.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The list's own rules: what raises its click event, what the pupil's input
+// may and may not do to the pick, and how a sorted list orders its rows.
+class TestListBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void assigningRaisesClickInsideTheAssignment();
+    void assigningOutOfRangeIsAnError();
+    void rowReadOutOfRangeIsAnError();
+    void sortedInsertionIsByCodePoint();
+    void clearRemovesRowsWithoutClick();
+    void mousePicksOnlyRows_data();
+    void mousePicksOnlyRows();
+    void keysMoveThePick_data();
+    void keysMoveThePick();
+    void focusAloneChangesNothing();
+
+private:
+    // Wired as the window wires it: a pupil's pick becomes an assignment.
+    ListBox *makeList(const QStringList &rows);
+    void click(ListBox *list, int row, Qt::KeyboardModifiers modifiers = {});
+
+    QWidget *host = nullptr;
+    int clicks = 0;
+};
+
+void TestListBox::init()
+{
+    host = new QWidget;
+    host->resize(200, 200);
+    clicks = 0;
+}
+
+void TestListBox::cleanup()
+{
+    delete host;
+}
+
+ListBox *TestListBox::makeList(const QStringList &rows)
+{
+    auto *list = new ListBox(false, host);
+    list->setGeometry(0, 0, 160, 100);
+    for (const QString &row : rows)
+        list->AddItem(row);
+    list->setClickHandler([this] { ++clicks; });
+    connect(list, &ListBox::pupilPicked, list, [list](qint16 row) { list->setListIndex(row); });
+    host->show();
+    if (!QTest::qWaitForWindowExposed(host))
+        qFatal("window not exposed");
+    return list;
+}
+
+void TestListBox::click(ListBox *list, int row, Qt::KeyboardModifiers modifiers)
+{
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+void TestListBox::assigningRaisesClickInsideTheAssignment()
+{
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
+    qint16 seenInside = -2;
+    list->setClickHandler([&] {
+        ++clicks;
+        seenInside = list->ListIndex();
+    });
+
+    list->setListIndex(1);
+    QCOMPARE(clicks, 1);
+    QCOMPARE(seenInside, qint16(1));
+    QVERIFY(list->item(1)->isSelected());
+
+    list->setListIndex(-1);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(seenInside, qint16(-1));
+    QVERIFY(list->selectedItems().isEmpty());
+
+    // The handler's error reaches whoever made the assignment.
+    list->setClickHandler([] { throw RuntimeError::overflow(); });
+    QVERIFY_THROWS_EXCEPTION(RuntimeError, list->setListIndex(0));
+}
+
+void TestListBox::assigningOutOfRangeIsAnError()
+{
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
+    for (const qint16 row : {qint16(2), qint16(-2), qint16(32767)}) {
+        try {
+            list->setListIndex(row);
+            QFAIL("no error for an out-of-range row");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), 380);
+        }
+    }
+    QCOMPARE(clicks, 0);
+    QCOMPARE(list->ListIndex(), qint16(-1));
+}
+
+void TestListBox::rowReadOutOfRangeIsAnError()
+{
+    ListBox *list = makeList({QStringLiteral("ред ")});
+    QCOMPARE(list->List(0), QStringLiteral("ред "));
+    for (const qint16 row : {qint16(1), qint16(-1)}) {
+        try {
+            list->List(row);
+            QFAIL("no error for an out-of-range row");
+        } catch (const RuntimeError &error) {
+            QCOMPARE(error.number(), 381);
+        }
+    }
+}
+
+void TestListBox::sortedInsertionIsByCodePoint()
+{
+    ListBox sorted(true, host);
+    // A Bulgarian collation would put "Я" last and "ъ" after "а"; code points
+    // put capitals first. Latin sorts before Cyrillic.
+    for (const char16_t *row : {u"ъ", u"а -02", u"Я", u"а -01", u"p-n", u"а"})
+        sorted.AddItem(QString::fromUtf16(row));
+    QStringList rows;
+    for (int i = 0; i < sorted.ListCount(); ++i)
+        rows << sorted.List(qint16(i));
+    QCOMPARE(rows, (QStringList{u"p-n"_s, u"Я"_s, u"а"_s, u"а -01"_s, u"а -02"_s, u"ъ"_s}));
+    QVERIFY(sorted.Sorted());
+
+    ListBox unsorted(false, host);
+    for (const char16_t *row : {u"в", u"а"})
+        unsorted.AddItem(QString::fromUtf16(row));
+    QCOMPARE(unsorted.List(0), QStringLiteral("в"));
+}
+
+void TestListBox::clearRemovesRowsWithoutClick()
+{
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
+    list->setListIndex(1);
+    clicks = 0;
+    list->Clear();
+    QCOMPARE(list->ListCount(), qint16(0));
+    QCOMPARE(list->ListIndex(), qint16(-1));
+    QCOMPARE(clicks, 0);
+}
+
+void TestListBox::mousePicksOnlyRows_data()
+{
+    QTest::addColumn<int>("pickedFirst");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("expectedClicks");
+    QTest::newRow("click_on_row_picks_it") << -1 << "click row 2" << 2 << 1;
+    QTest::newRow("click_below_rows_keeps_pick") << 1 << "click empty" << 1 << 1;
+    QTest::newRow("ctrl_click_on_picked_row_keeps_it") << 1 << "ctrl click row 1" << 1 << 2;
+    QTest::newRow("right_click_picks_nothing") << 0 << "right click row 2" << 0 << 1;
+    QTest::newRow("double_click_picks") << -1 << "double click row 1" << 1 << 1;
+}
+
+void TestListBox::mousePicksOnlyRows()
+{
+    QFETCH(int, pickedFirst);
+    QFETCH(QString, gesture);
+    QFETCH(int, expected);
+    QFETCH(int, expectedClicks);
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")});
+    if (pickedFirst >= 0)
+        click(list, pickedFirst);
+
+    QWidget *viewport = list->viewport();
+    if (gesture == QLatin1String("click row 2"))
+        click(list, 2);
+    else if (gesture == QLatin1String("click empty"))
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 3));
+    else if (gesture == QLatin1String("ctrl click row 1"))
+        click(list, 1, Qt::ControlModifier);
+    else if (gesture == QLatin1String("right click row 2"))
+        QTest::mouseClick(viewport, Qt::RightButton, {}, list->visualItemRect(list->item(2)).center());
+    else if (gesture == QLatin1String("double click row 1"))
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+
+    QCOMPARE(int(list->ListIndex()), expected);
+    QCOMPARE(list->selectedItems().size(), expected < 0 ? 0 : 1);
+    QVERIFY(clicks >= expectedClicks);
+}
+
+void TestListBox::keysMoveThePick_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("picks");
+    using K = Qt::Key;
+    QTest::newRow("first_down_picks_row_0") << QList<int>{K::Key_Down} << QList<int>{0};
+    QTest::newRow("first_up_picks_row_0") << QList<int>{K::Key_Up} << QList<int>{0};
+    QTest::newRow("down_down_up") << QList<int>{K::Key_Down, K::Key_Down, K::Key_Up} << QList<int>{0, 1, 0};
+    QTest::newRow("end_then_down_stays") << QList<int>{K::Key_End, K::Key_Down} << QList<int>{11, 11};
+    QTest::newRow("end_home") << QList<int>{K::Key_End, K::Key_Home} << QList<int>{11, 0};
+    QTest::newRow("page_down_moves_several") << QList<int>{K::Key_Home, K::Key_PageDown} << QList<int>{0, -2};
+    QTest::newRow("letter_jumps_to_row") << QList<int>{int(0x0442)} << QList<int>{7};
+    QTest::newRow("enter_and_escape_do_nothing") << QList<int>{K::Key_Return, K::Key_Escape} << QList<int>{-1, -1};
+}
+
+void TestListBox::keysMoveThePick()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, picks);
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s, u"е"_s, u"ж"_s, u"тиристор"_s,
+                              u"и"_s, u"й"_s, u"к"_s, u"л"_s});
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    for (int i = 0; i < keys.size(); ++i) {
+        const int clicksBefore = clicks;
+        if (keys[i] >= 0x0400 && keys[i] <= 0xffff) {
+            QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(keys[i])));
+            QApplication::sendEvent(list, &typed);
+        } else
+            QTest::keyClick(list, Qt::Key(keys[i]));
+        if (picks[i] == -2) {
+            // A page moves by more than one row and keeps the row in view.
+            QVERIFY(list->ListIndex() > 1);
+            QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->ListIndex()))));
+        } else {
+            QCOMPARE(int(list->ListIndex()), picks[i]);
+        }
+        if (picks[i] != -1 && (i == 0 || picks[i] != picks[i - 1]))
+            QCOMPARE(clicks, clicksBefore + 1);
+        else
+            QCOMPARE(clicks, clicksBefore);
+    }
+}
+
+void TestListBox::focusAloneChangesNothing()
+{
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(list->ListIndex(), qint16(-1));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(clicks, 0);
+}
+
+QTEST_MAIN(TestListBox)
+#include "tst_listbox.moc"

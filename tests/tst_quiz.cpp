@@ -1,0 +1,252 @@
+#include "quizwindow.h"
+
+#include "image.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString crlf = u"\r\n"_s;
+
+// Typed in from the requirement, not read from the program's own tables.
+const QStringList kinds = {
+    u"варикап "_s, u"диод на Шотки "_s, u"изправителен диод"_s, u"лазерен диод"_s, u"светодиод "_s,
+    u"симистор "_s, u"тиристор"_s, u"тунелен диод "_s, u"фотодиод "_s, u"ценеров диод "_s,
+};
+
+const QStringList definitions = {
+    u"в който активната среда е полупроводник"_s,
+    u"за комутиране/регулиране на високо напрежение и ток"_s,
+    u"за превключвател при високо напрежение/мощност"_s,
+    u"запушеният p-n преход се отпушва при облъчване със светлина"_s,
+    u"излъчва светлина при право свързване"_s,
+    u"използва се за променлив кондензатор"_s,
+    u"имат p-n преход с малка ширина"_s,
+    u"обратим пробив на p-n преход., за стабилизиране на напрежението"_s,
+    u"пропуска ток само в едната посока (вентилен ефект)"_s,
+    u"с по-голямо бързодействие от обикновените диоди"_s,
+};
+
+// The definition row that belongs to each kind row.
+const QList<int> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};
+
+const QString incomplete = u"Непълен избор!\r\n"_s;
+const QString wrong = u"Грешен избор!!!\r\n"_s;
+const QString prompt = u"Направете своя избор!\r\n"_s;
+
+QStringList rowsOf(ListBox *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->List(qint16(i));
+    return rows;
+}
+
+} // namespace
+
+class TestQuiz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadingShowsDefinitionsOnly();
+    void everyPair_data();
+    void everyPair();
+    void incompleteChoice_data();
+    void incompleteChoice();
+    void kindPickShowsItsStoreElement();
+    void definitionPickSelectsSameKeyRow();
+    void resetRunsNestedClicksThenWritesPrompt();
+    void keyListClickChangesNothing();
+};
+
+void TestQuiz::loadingShowsDefinitionsOnly()
+{
+    QuizWindow quiz;
+    QCOMPARE(rowsOf(quiz.definitionList()), QStringList{u"Тук няма нищо"_s});
+    QVERIFY(quiz.start());
+
+    QCOMPARE(rowsOf(quiz.definitionList()), definitions);
+    for (const QString &row : rowsOf(quiz.definitionList()))
+        QVERIFY2(!row.endsWith(u' '), qPrintable(row));
+    QVERIFY(quiz.definitionList()->List(7).endsWith(u"напрежението"_s));
+
+    QCOMPARE(rowsOf(quiz.keyList()), diodeCatalogue().keyRows);
+    QVERIFY(!quiz.keyList()->Visible());
+    QVERIFY(!quiz.keyList()->isVisible());
+    QCOMPARE(rowsOf(quiz.kindList()), kinds);
+
+    for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
+        QCOMPARE(list->ListIndex(), qint16(-1));
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+    QVERIFY(!quiz.pictureDisplay()->Picture());
+    QCOMPARE(quiz.messageBox()->Text().size(), 339);
+    QCOMPARE(quiz.errors.count(), 0);
+}
+
+void TestQuiz::everyPair_data()
+{
+    QTest::addColumn<int>("kindRow");
+    QTest::addColumn<int>("definitionRow");
+    QTest::addColumn<QString>("verdict");
+    for (int kind = 0; kind < 10; ++kind) {
+        for (int definition = 0; definition < 10; ++definition) {
+            const bool right = definitionOfKind[kind] == definition;
+            const QString verdict = right ? u"Название: "_s + kinds[kind] + crlf + u"Определение: "_s
+                                                + definitions[definition] + crlf + u"Верен избор"_s + crlf
+                                          : wrong;
+            QTest::addRow("kind_%d_definition_%d_%s", kind, definition, right ? "right" : "wrong")
+                << kind << definition << verdict;
+        }
+    }
+}
+
+void TestQuiz::everyPair()
+{
+    QFETCH(int, kindRow);
+    QFETCH(int, definitionRow);
+    QFETCH(QString, verdict);
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+
+    quiz.pick(quiz.kindList(), kindRow);
+    quiz.pick(quiz.definitionList(), definitionRow);
+    quiz.check();
+    QCOMPARE(quiz.messageBox()->Text(), verdict);
+
+    // Checking again replaces the text: still three lines, never six.
+    quiz.check();
+    QCOMPARE(quiz.messageBox()->Text(), verdict);
+    // The pupil sees real line breaks, not CR characters.
+    QVERIFY(!quiz.messageBox()->toPlainText().contains(u'\r'));
+    QCOMPARE(quiz.messageBox()->toPlainText(), QString(verdict).replace(crlf, u"\n"_s));
+    QCOMPARE(quiz.errors.count(), 0);
+
+    if (kindRow == 4 && definitionRow == 4)
+        QCOMPARE(verdict.size(), 86);
+    if (kindRow == 9 && definitionRow == 7)
+        QCOMPARE(verdict.size(), 116);
+}
+
+void TestQuiz::incompleteChoice_data()
+{
+    QTest::addColumn<int>("kindRow");
+    QTest::addColumn<int>("definitionRow");
+    QTest::addColumn<bool>("resetFirst");
+    QTest::newRow("nothing_chosen") << -1 << -1 << false;
+    QTest::newRow("kind_only") << 3 << -1 << false;
+    QTest::newRow("definition_only") << -1 << 0 << false;
+    QTest::newRow("reset_then_kind_only") << 3 << -1 << true;
+}
+
+void TestQuiz::incompleteChoice()
+{
+    QFETCH(int, kindRow);
+    QFETCH(int, definitionRow);
+    QFETCH(bool, resetFirst);
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    if (resetFirst) {
+        // A full pair first, so the reset has a definition to take away.
+        quiz.pick(quiz.kindList(), 0);
+        quiz.pick(quiz.definitionList(), 5);
+        quiz.clear();
+    }
+    if (kindRow >= 0)
+        quiz.pick(quiz.kindList(), kindRow);
+    if (definitionRow >= 0)
+        quiz.pick(quiz.definitionList(), definitionRow);
+    quiz.check();
+    QCOMPARE(quiz.messageBox()->Text(), incomplete);
+    QCOMPARE(quiz.messageBox()->Text().size(), 16);
+}
+
+void TestQuiz::kindPickShowsItsStoreElement()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    for (int row = 0; row < 10; ++row) {
+        quiz.pick(quiz.kindList(), row);
+        const auto shown = quiz.pictureDisplay()->Picture();
+        QVERIFY(shown);
+        // The very image object of store element row + 1, not a copy.
+        QCOMPARE(shown.get(), quiz.storeElement(row + 1)->Picture().get());
+    }
+}
+
+void TestQuiz::definitionPickSelectsSameKeyRow()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    for (int row : {2, 9, 0, 0}) {
+        quiz.pick(quiz.definitionList(), row);
+        QCOMPARE(int(quiz.keyList()->ListIndex()), row);
+        QCOMPARE(int(quiz.definitionList()->ListIndex()), row);
+    }
+    QCOMPARE(quiz.kindList()->ListIndex(), qint16(-1));
+    QVERIFY(!quiz.pictureDisplay()->Picture());
+}
+
+void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    quiz.pick(quiz.kindList(), 6);
+    quiz.pick(quiz.definitionList(), 2);
+    quiz.check();
+    const auto lastPicture = quiz.pictureDisplay()->Picture();
+
+    // Record every click handler's start and end, and what the message box
+    // held at the start.
+    QStringList calls;
+    for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
+        const int index = list == quiz.kindList() ? 0 : list == quiz.definitionList() ? 1 : 2;
+        const auto original = list->ClickHandler();
+        list->setClickHandler([&calls, &quiz, index, original] {
+            calls << u"enter %1 with verdict %2"_s.arg(index).arg(quiz.messageBox()->Text().startsWith(u"Название"_s) ? u"true"_s : u"false"_s);
+            original();
+            calls << u"leave %1"_s.arg(index);
+        });
+    }
+
+    quiz.clear();
+    QCOMPARE(calls, (QStringList{u"enter 0 with verdict true"_s, u"leave 0"_s, u"enter 1 with verdict true"_s,
+                                 u"enter 2 with verdict true"_s, u"leave 2"_s, u"leave 1"_s}));
+    QCOMPARE(quiz.messageBox()->Text(), prompt);
+    QCOMPARE(quiz.messageBox()->Text().size(), 23);
+    for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
+        QCOMPARE(list->ListIndex(), qint16(-1));
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+    QCOMPARE(quiz.pictureDisplay()->Picture().get(), lastPicture.get());
+    QCOMPARE(lastPicture.get(), quiz.storeElement(7)->Picture().get());
+
+    // A reset with nothing picked writes the prompt again; a check then is incomplete.
+    calls.clear();
+    quiz.clear();
+    QCOMPARE(quiz.messageBox()->Text(), prompt);
+    quiz.check();
+    QCOMPARE(quiz.messageBox()->Text(), incomplete);
+}
+
+void TestQuiz::keyListClickChangesNothing()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    quiz.pick(quiz.kindList(), 1);
+    const QString before = quiz.messageBox()->Text();
+    const auto picture = quiz.pictureDisplay()->Picture();
+
+    // The key list's own click does nothing, even when assigned from code.
+    quiz.keyList()->setListIndex(4);
+    QCOMPARE(quiz.definitionList()->ListIndex(), qint16(-1));
+    QCOMPARE(quiz.kindList()->ListIndex(), qint16(1));
+    QCOMPARE(quiz.messageBox()->Text(), before);
+    QCOMPARE(quiz.pictureDisplay()->Picture().get(), picture.get());
+}
+
+QTEST_MAIN(TestQuiz)
+#include "tst_quiz.moc"

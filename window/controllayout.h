@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+enum class ControlKind { PictureBox, CommandButton, ListBox, TextBox, Label };
+
+// One control of the window, in twips from the top-left corner of the client
+// area. Rows stand in creation order, which is also the stacking order: a
+// control created earlier lies above every later one.
+struct ControlRow
+{
+    ControlKind kind;
+    qint16 index;
+    const char *objectName;
+    int left;
+    int top;
+    int width;
+    int height;
+    bool shown;
+    int tabIndex;
+};
+
+inline constexpr int twipsPerPixel = 15;
+
+inline constexpr std::array<ControlRow, 21> controlRows = {{
+    {ControlKind::PictureBox, 10, "storeElement10", 6600, 2400, 1935, 1695, false, 20},
+    {ControlKind::PictureBox, 9, "storeElement9", 6360, 2280, 1935, 1695, false, 19},
+    {ControlKind::PictureBox, 8, "storeElement8", 6000, 2160, 1935, 1695, false, 18},
+    {ControlKind::PictureBox, 7, "storeElement7", 5760, 2040, 1935, 1695, false, 17},
+    {ControlKind::PictureBox, 6, "storeElement6", 5520, 1920, 1935, 1695, false, 16},
+    {ControlKind::PictureBox, 5, "storeElement5", 5280, 1800, 1935, 1695, false, 15},
+    {ControlKind::PictureBox, 4, "storeElement4", 5040, 1680, 1935, 1695, false, 14},
+    {ControlKind::PictureBox, 3, "storeElement3", 4800, 1560, 1935, 1695, false, 13},
+    {ControlKind::PictureBox, 2, "storeElement2", 4560, 1440, 1935, 1695, false, 12},
+    {ControlKind::PictureBox, 1, "storeElement1", 4320, 1320, 1935, 1695, false, 11},
+    {ControlKind::PictureBox, 0, "pictureDisplay", 120, 3120, 1935, 1695, true, 10},
+    {ControlKind::CommandButton, 1, "clearButton", 3240, 2640, 1455, 375, true, 7},
+    {ControlKind::CommandButton, 0, "checkButton", 720, 2640, 1455, 375, true, 6},
+    {ControlKind::ListBox, 2, "keyList", 6240, 840, 1935, 1485, false, 5},
+    {ControlKind::ListBox, 1, "definitionList", 2520, 960, 6615, 1485, true, 4},
+    {ControlKind::ListBox, 0, "kindList", 120, 960, 2415, 1485, true, 3},
+    {ControlKind::TextBox, 1, "quoteBox", 2520, 3360, 6735, 1815, false, 1},
+    {ControlKind::TextBox, 0, "messageBox", 2280, 3120, 6735, 1815, true, 0},
+    {ControlKind::Label, 2, "definitionHeading", 3960, 480, 3495, 375, true, 9},
+    {ControlKind::Label, 1, "kindHeading", 480, 480, 1575, 375, true, 8},
+    {ControlKind::Label, 0, "titleHeading", 2280, 0, 4575, 375, true, 2},
+}};
+
+// The window's client area: 9135 x 5175 twips.
+inline constexpr int clientWidth = 9135 / twipsPerPixel;
+inline constexpr int clientHeight = 5175 / twipsPerPixel;

@@ -1,0 +1,183 @@
+#include "merovan.h"
+
+#include "catalogue.h"
+#include "commandbutton.h"
+#include "controllayout.h"
+#include "image.h"
+#include "listbox.h"
+#include "picturebox.h"
+#include "runtimeerror.h"
+#include "textbox.h"
+
+#include <QIcon>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr auto webSiteAddress = u"www.diodi.example";
+constexpr auto title = u"Физика - Полупроводникови диоди";
+
+constexpr QRgb windowColour = qRgb(192, 192, 255);
+constexpr QRgb headingColour = qRgb(255, 192, 128);
+
+struct ButtonSetting
+{
+    const char16_t *caption;
+    QRgb colour;
+};
+
+// By element number of Command1: the check button, then the clear button.
+constexpr std::array<ButtonSetting, 2> buttonSettings = {{
+    {u"Провери", qRgb(0, 255, 0)},
+    {u"Почисти", qRgb(255, 0, 0)},
+}};
+
+// By element number of Label1: the title, the kind and the definition heading.
+constexpr std::array<const char16_t *, 3> headingCaptions = {
+    u"Видове полупроводникови диоди",
+    u"Название",
+    u"Особеност",
+};
+
+QRect pixelsOf(const ControlRow &row)
+{
+    return {row.left / twipsPerPixel, row.top / twipsPerPixel, row.width / twipsPerPixel,
+            row.height / twipsPerPixel};
+}
+
+} // namespace
+
+Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Merovan"));
+    setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
+    setWindowIcon(QIcon(catalogue.iconPath));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(windowColour));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    for (const QString &path : catalogue.picturePaths)
+        pictures.push_back(std::make_shared<const Image>(path));
+
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    std::vector<QWidget *> created;
+    for (const ControlRow &row : controlRows) {
+        QWidget *control = createControl(row, catalogue);
+        control->setObjectName(QString::fromLatin1(row.objectName));
+        control->setGeometry(pixelsOf(row));
+        control->setVisible(row.shown);
+        created.push_back(control);
+        tabOrder.emplace_back(row.tabIndex, control);
+    }
+
+    // Qt puts a later sibling on top; here the earlier control must lie above.
+    for (auto control = created.rbegin(); control != created.rend(); ++control)
+        (*control)->raise();
+
+    std::sort(tabOrder.begin(), tabOrder.end());
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+Merovan::~Merovan() = default;
+
+void Merovan::Form_Load()
+{
+    quiz.Form_Load();
+}
+
+QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogue)
+{
+    switch (row.kind) {
+    case ControlKind::PictureBox:
+        return createPictureBox(row.index);
+    case ControlKind::CommandButton:
+        return createCommandButton(row.index);
+    case ControlKind::ListBox:
+        return createListBox(row.index, catalogue);
+    case ControlKind::TextBox:
+        return createTextBox(row.index, catalogue);
+    case ControlKind::Label:
+        return createLabel(row.index);
+    }
+    Q_UNREACHABLE();
+}
+
+PictureBox *Merovan::createPictureBox(qint16 index)
+{
+    auto *box = new PictureBox(this);
+    // Store element k holds the picture of kind number k; the display starts empty.
+    if (index > 0 && std::size_t(index) <= pictures.size())
+        box->setPicture(pictures[index - 1]);
+    Picture1.add(index, box);
+    return box;
+}
+
+CommandButton *Merovan::createCommandButton(qint16 index)
+{
+    const ButtonSetting &setting = buttonSettings.at(index);
+    auto *button = new CommandButton(QString::fromUtf16(setting.caption), QColor(setting.colour), this);
+    connect(button, &QPushButton::clicked, this, [this, index] {
+        atInputEdge([this, index] { quiz.Command1_Click(index); });
+    });
+    Command1.add(index, button);
+    return button;
+}
+
+ListBox *Merovan::createListBox(qint16 index, const Catalogue &catalogue)
+{
+    // The kind list keeps the catalogue's order; the other two sort.
+    const bool sorted = index != 0;
+    auto *list = new ListBox(sorted, this);
+    const QStringList rows = index == 0 ? catalogue.kindRows
+                           : index == 1 ? QStringList{catalogue.placeholderRow}
+                                        : catalogue.keyRows;
+    for (const QString &row : rows)
+        list->AddItem(row);
+
+    list->setClickHandler([this, index] { quiz.List1_Click(index); });
+    connect(list, &ListBox::pupilPicked, this, [this, index](qint16 row) {
+        atInputEdge([this, index, row] { List1(index).setListIndex(row); });
+    });
+    List1.add(index, list);
+    return list;
+}
+
+TextBox *Merovan::createTextBox(qint16 index, const Catalogue &catalogue)
+{
+    auto *box = new TextBox(this);
+    box->setText(index == 0 ? catalogue.assignmentText : catalogue.quotation);
+    Text1.add(index, box);
+    return box;
+}
+
+QLabel *Merovan::createLabel(qint16 index)
+{
+    auto *label = new QLabel(QString::fromUtf16(headingCaptions.at(index)), this);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette fill = label->palette();
+    fill.setColor(QPalette::Window, QColor(headingColour));
+    label->setPalette(fill);
+    label->setAutoFillBackground(true);
+    Label1.add(index, label);
+    return label;
+}
+
+// Where Qt hands us the pupil's input: the one place that catches a run-time
+// error, so that no exception ever crosses Qt's own code.
+void Merovan::atInputEdge(const std::function<void()> &pupilAction)
+{
+    try {
+        pupilAction();
+    } catch (const RuntimeError &error) {
+        emit runtimeErrorRaised(error.number(), error.description());
+    }
+}

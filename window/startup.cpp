@@ -1,0 +1,58 @@
+#include "startup.h"
+
+#include "diodecatalogue.h"
+#include "catalogue.h"
+#include "merovan.h"
+#include "runtimeerror.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace {
+
+void showRuntimeError(QWidget *parent, int number, const QString &description)
+{
+    QMessageBox::critical(parent, QStringLiteral("Полупроводникови диоди"),
+                          QStringLiteral("Грешка при изпълнение %1:\n%2").arg(number).arg(description));
+}
+
+constexpr int endedByRuntimeError = 1;
+
+} // namespace
+
+bool displayAvailable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    std::fputs("diodes: no display to show the window on (DISPLAY is not set); "
+               "run it under a virtual one with: xvfb-run -a diodes\n",
+               stderr);
+    return false;
+}
+
+int runDiodes()
+{
+    Merovan window(diodeCatalogue());
+    QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
+                     [&window](int number, const QString &description) {
+                         showRuntimeError(&window, number, description);
+                         QCoreApplication::exit(endedByRuntimeError);
+                         window.hide();
+                     });
+    try {
+        window.Form_Load();
+    } catch (const RuntimeError &error) {
+        showRuntimeError(nullptr, error.number(), error.description());
+        return endedByRuntimeError;
+    }
+
+    window.move(window.screen()->availableGeometry().center() - window.rect().center());
+    window.show();
+    window.activateWindow();
+    window.findChild<QWidget *>(QStringLiteral("messageBox"))->setFocus(Qt::OtherFocusReason);
+    return QApplication::exec();
+}

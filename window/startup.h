@@ -1,0 +1,8 @@
+#pragma once
+
+// Whether Qt has somewhere to show the window; if not, says so in one line.
+bool displayAvailable();
+
+// Builds the window, loads the quiz, shows the window and runs until it closes.
+// Needs a QApplication.
+int runDiodes();
