@@ -6,8 +6,9 @@
 
 #include <cmath>
 
-Image::Image(const QString &resourcePath)
+Image::Image(const QString &resourcePath, const QString &description)
     : path(resourcePath)
+    , words(description)
     , vector(resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
 {
     if (vector) {

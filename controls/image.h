@@ -10,14 +10,17 @@
 class Image
 {
 public:
-    explicit Image(const QString &resourcePath);
+    Image(const QString &resourcePath, const QString &description);
 
     bool isNull() const { return logicalSize.isEmpty(); }
     QSize size() const { return logicalSize; }
+    // What the picture shows, in words, for those who cannot see it.
+    QString description() const { return words; }
     QPixmap pixmap(qreal devicePixelRatio) const;
 
 private:
     QString path;
+    QString words;
     QSize logicalSize;
     bool vector;
     mutable QHash<qreal, QPixmap> rendered;

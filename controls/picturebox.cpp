@@ -15,6 +15,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setPicture(std::shared_ptr<const Image> newPicture)
 {
     picture = std::move(newPicture);
+    setAccessibleDescription(picture ? picture->description() : QString());
     update();
 }
 

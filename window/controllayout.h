@@ -20,32 +20,34 @@ struct ControlRow
     int height;
     bool shown;
     int tabIndex;
+    // What a screen reader calls the control; hidden controls need none.
+    const char16_t *accessibleName;
 };
 
 inline constexpr int twipsPerPixel = 15;
 
 inline constexpr std::array<ControlRow, 21> controlRows = {{
-    {ControlKind::PictureBox, 10, "storeElement10", 6600, 2400, 1935, 1695, false, 20},
-    {ControlKind::PictureBox, 9, "storeElement9", 6360, 2280, 1935, 1695, false, 19},
-    {ControlKind::PictureBox, 8, "storeElement8", 6000, 2160, 1935, 1695, false, 18},
-    {ControlKind::PictureBox, 7, "storeElement7", 5760, 2040, 1935, 1695, false, 17},
-    {ControlKind::PictureBox, 6, "storeElement6", 5520, 1920, 1935, 1695, false, 16},
-    {ControlKind::PictureBox, 5, "storeElement5", 5280, 1800, 1935, 1695, false, 15},
-    {ControlKind::PictureBox, 4, "storeElement4", 5040, 1680, 1935, 1695, false, 14},
-    {ControlKind::PictureBox, 3, "storeElement3", 4800, 1560, 1935, 1695, false, 13},
-    {ControlKind::PictureBox, 2, "storeElement2", 4560, 1440, 1935, 1695, false, 12},
-    {ControlKind::PictureBox, 1, "storeElement1", 4320, 1320, 1935, 1695, false, 11},
-    {ControlKind::PictureBox, 0, "pictureDisplay", 120, 3120, 1935, 1695, true, 10},
-    {ControlKind::CommandButton, 1, "clearButton", 3240, 2640, 1455, 375, true, 7},
-    {ControlKind::CommandButton, 0, "checkButton", 720, 2640, 1455, 375, true, 6},
-    {ControlKind::ListBox, 2, "keyList", 6240, 840, 1935, 1485, false, 5},
-    {ControlKind::ListBox, 1, "definitionList", 2520, 960, 6615, 1485, true, 4},
-    {ControlKind::ListBox, 0, "kindList", 120, 960, 2415, 1485, true, 3},
-    {ControlKind::TextBox, 1, "quoteBox", 2520, 3360, 6735, 1815, false, 1},
-    {ControlKind::TextBox, 0, "messageBox", 2280, 3120, 6735, 1815, true, 0},
-    {ControlKind::Label, 2, "definitionHeading", 3960, 480, 3495, 375, true, 9},
-    {ControlKind::Label, 1, "kindHeading", 480, 480, 1575, 375, true, 8},
-    {ControlKind::Label, 0, "titleHeading", 2280, 0, 4575, 375, true, 2},
+    {ControlKind::PictureBox, 10, "storeElement10", 6600, 2400, 1935, 1695, false, 20, u""},
+    {ControlKind::PictureBox, 9, "storeElement9", 6360, 2280, 1935, 1695, false, 19, u""},
+    {ControlKind::PictureBox, 8, "storeElement8", 6000, 2160, 1935, 1695, false, 18, u""},
+    {ControlKind::PictureBox, 7, "storeElement7", 5760, 2040, 1935, 1695, false, 17, u""},
+    {ControlKind::PictureBox, 6, "storeElement6", 5520, 1920, 1935, 1695, false, 16, u""},
+    {ControlKind::PictureBox, 5, "storeElement5", 5280, 1800, 1935, 1695, false, 15, u""},
+    {ControlKind::PictureBox, 4, "storeElement4", 5040, 1680, 1935, 1695, false, 14, u""},
+    {ControlKind::PictureBox, 3, "storeElement3", 4800, 1560, 1935, 1695, false, 13, u""},
+    {ControlKind::PictureBox, 2, "storeElement2", 4560, 1440, 1935, 1695, false, 12, u""},
+    {ControlKind::PictureBox, 1, "storeElement1", 4320, 1320, 1935, 1695, false, 11, u""},
+    {ControlKind::PictureBox, 0, "pictureDisplay", 120, 3120, 1935, 1695, true, 10, u"Изображение на диода"},
+    {ControlKind::CommandButton, 1, "clearButton", 3240, 2640, 1455, 375, true, 7, u"Почисти"},
+    {ControlKind::CommandButton, 0, "checkButton", 720, 2640, 1455, 375, true, 6, u"Провери"},
+    {ControlKind::ListBox, 2, "keyList", 6240, 840, 1935, 1485, false, 5, u""},
+    {ControlKind::ListBox, 1, "definitionList", 2520, 960, 6615, 1485, true, 4, u"Особеност"},
+    {ControlKind::ListBox, 0, "kindList", 120, 960, 2415, 1485, true, 3, u"Название"},
+    {ControlKind::TextBox, 1, "quoteBox", 2520, 3360, 6735, 1815, false, 1, u""},
+    {ControlKind::TextBox, 0, "messageBox", 2280, 3120, 6735, 1815, true, 0, u"Съобщение"},
+    {ControlKind::Label, 2, "definitionHeading", 3960, 480, 3495, 375, true, 9, u"Особеност"},
+    {ControlKind::Label, 1, "kindHeading", 480, 480, 1575, 375, true, 8, u"Название"},
+    {ControlKind::Label, 0, "titleHeading", 2280, 0, 4575, 375, true, 2, u"Видове полупроводникови диоди"},
 }};
 
 // The window's client area: 9135 x 5175 twips.

@@ -64,8 +64,9 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    for (const QString &path : catalogue.picturePaths)
-        pictures.push_back(std::make_shared<const Image>(path));
+    for (qsizetype k = 0; k < catalogue.picturePaths.size(); ++k)
+        pictures.push_back(std::make_shared<const Image>(catalogue.picturePaths.at(k),
+                                                         catalogue.kindRows.value(k).trimmed()));
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
     std::vector<QWidget *> created;
@@ -74,6 +75,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
         control->setObjectName(QString::fromLatin1(row.objectName));
         control->setGeometry(pixelsOf(row));
         control->setVisible(row.shown);
+        control->setAccessibleName(QString::fromUtf16(row.accessibleName));
         created.push_back(control);
         tabOrder.emplace_back(row.tabIndex, control);
     }
