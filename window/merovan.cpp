@@ -11,6 +11,7 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -77,7 +78,9 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
         control->setVisible(row.shown);
         control->setAccessibleName(QString::fromUtf16(row.accessibleName));
         created.push_back(control);
-        tabOrder.emplace_back(row.tabIndex, control);
+        // Labels never take the focus; their numbers only fill the sequence.
+        if (control->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(row.tabIndex, control);
     }
 
     // Qt puts a later sibling on top; here the earlier control must lie above.
@@ -94,6 +97,15 @@ Merovan::~Merovan() = default;
 void Merovan::Form_Load()
 {
     quiz.Form_Load();
+}
+
+void Merovan::showAtStart()
+{
+    move(screen()->availableGeometry().center() - rect().center());
+    show();
+    // Without a window manager nobody else would give the window the keyboard.
+    activateWindow();
+    Text1(0).setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogue)

@@ -29,6 +29,8 @@ public:
 
     // Run once by start-up, before the window is shown; may raise a RuntimeError.
     void Form_Load();
+    // Shows the window centred on its screen with the keyboard in the message box.
+    void showAtStart();
 
 signals:
     // A handler stopped with a run-time error; the program is to end.

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <cstdio>
 
@@ -50,9 +49,6 @@ int runDiodes()
         return endedByRuntimeError;
     }
 
-    window.move(window.screen()->availableGeometry().center() - window.rect().center());
-    window.show();
-    window.activateWindow();
-    window.findChild<QWidget *>(QStringLiteral("messageBox"))->setFocus(Qt::OtherFocusReason);
+    window.showAtStart();
     return QApplication::exec();
 }

@@ -1,0 +1,264 @@
+#include "quizwindow.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The window as the pupil sees it: its frame, the 21 controls where the layout
+// puts them, colours, font, stacking and the keyboard's path through it.
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameAndCaption();
+    void controlGeometry_data();
+    void controlGeometry();
+    void fontIsTimesNewRomanEverywhere();
+    void coloursAndHeadings();
+    void definitionListLiesAboveKindList();
+    void tabOrderAndFirstFocus();
+    void enterAndEscapePressNothing();
+    void loadsBeforeShowing();
+
+private:
+    QMap<QString, int> typedTabIndex;
+};
+
+void TestWindow::frameAndCaption()
+{
+    QuizWindow quiz;
+    Merovan &window = quiz.window;
+    QCOMPARE(window.size(), QSize(609, 345));
+    QCOMPARE(window.minimumSize(), QSize(609, 345));
+    QCOMPARE(window.maximumSize(), QSize(609, 345));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowTitle().endsWith(u"  Физика - Полупроводникови диоди"_s));
+    QVERIFY(window.windowTitle().startsWith(u"www."_s));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+void TestWindow::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("tabIndex");
+    typedTabIndex.clear();
+    const auto add = [this](const QString &name, const QRect &pixels, bool shown, int tabIndex) {
+        QTest::newRow(qPrintable(name)) << name << pixels << shown << tabIndex;
+        typedTabIndex.insert(name, tabIndex);
+    };
+    // Left, top, width and height in pixels, as the layout gives them.
+    add(u"storeElement10"_s, QRect(440, 160, 129, 113), false, 20);
+    add(u"storeElement9"_s, QRect(424, 152, 129, 113), false, 19);
+    add(u"storeElement8"_s, QRect(400, 144, 129, 113), false, 18);
+    add(u"storeElement7"_s, QRect(384, 136, 129, 113), false, 17);
+    add(u"storeElement6"_s, QRect(368, 128, 129, 113), false, 16);
+    add(u"storeElement5"_s, QRect(352, 120, 129, 113), false, 15);
+    add(u"storeElement4"_s, QRect(336, 112, 129, 113), false, 14);
+    add(u"storeElement3"_s, QRect(320, 104, 129, 113), false, 13);
+    add(u"storeElement2"_s, QRect(304, 96, 129, 113), false, 12);
+    add(u"storeElement1"_s, QRect(288, 88, 129, 113), false, 11);
+    add(u"pictureDisplay"_s, QRect(8, 208, 129, 113), true, 10);
+    add(u"clearButton"_s, QRect(216, 176, 97, 25), true, 7);
+    add(u"checkButton"_s, QRect(48, 176, 97, 25), true, 6);
+    add(u"keyList"_s, QRect(416, 56, 129, 99), false, 5);
+    add(u"definitionList"_s, QRect(168, 64, 441, 99), true, 4);
+    add(u"kindList"_s, QRect(8, 64, 161, 99), true, 3);
+    add(u"quoteBox"_s, QRect(168, 224, 449, 121), false, 1);
+    add(u"messageBox"_s, QRect(152, 208, 449, 121), true, 0);
+    add(u"definitionHeading"_s, QRect(264, 32, 233, 25), true, 9);
+    add(u"kindHeading"_s, QRect(32, 32, 105, 25), true, 8);
+    add(u"titleHeading"_s, QRect(152, 0, 305, 25), true, 2);
+}
+
+void TestWindow::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QFETCH(bool, shown);
+    QFETCH(int, tabIndex);
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    QWidget *control = quiz.window.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &quiz.window);
+    QCOMPARE(control->geometry(), pixels);
+    QCOMPARE(control->isVisible(), shown);
+    QVERIFY(control->isEnabled());
+
+    // Labels take no focus; every other control stands in the focus chain
+    // after all those with a lower tab index.
+    const bool label = name.endsWith(u"Heading"_s);
+    QCOMPARE(control->focusPolicy() == Qt::NoFocus, label);
+    if (label)
+        return;
+    QStringList chain;
+    QWidget *walker = quiz.window.findChild<QWidget *>(u"messageBox"_s);
+    do {
+        if (walker->parentWidget() == &quiz.window && walker->focusPolicy() != Qt::NoFocus
+            && !chain.contains(walker->objectName()))
+            chain << walker->objectName();
+        walker = walker->nextInFocusChain();
+    } while (walker->objectName() != u"messageBox"_s);
+    QCOMPARE(chain.size(), 18);
+    int before = 0;
+    for (auto other = typedTabIndex.cbegin(); other != typedTabIndex.cend(); ++other)
+        before += (other.value() < tabIndex && !other.key().endsWith(u"Heading"_s)) ? 1 : 0;
+    QCOMPARE(chain.indexOf(name), before);
+}
+
+void TestWindow::fontIsTimesNewRomanEverywhere()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    const QFont font = quiz.window.font();
+    QCOMPARE(font.family(), u"Times New Roman"_s);
+    QCOMPARE(font.pointSize(), 12);
+    QCOMPARE(font.weight(), QFont::Normal);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // The metric twin Debian has: the rows keep the widths the layout was made for.
+    QCOMPARE(QFontInfo(font).family(), u"Liberation Serif"_s);
+    for (QWidget *control : quiz.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QCOMPARE(control->font(), font);
+}
+
+void TestWindow::coloursAndHeadings()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    const QImage shot = quiz.window.grab().toImage();
+    const auto colourAt = [&](int x, int y) { return QColor(shot.pixel(x, y)); };
+
+    QCOMPARE(colourAt(2, 340), QColor(192, 192, 255));
+    QCOMPARE(colourAt(600, 30), QColor(192, 192, 255));
+    // Button faces, away from the caption and the bevel.
+    QCOMPARE(colourAt(48 + 6, 176 + 12), QColor(0, 255, 0));
+    QCOMPARE(colourAt(48 + 90, 176 + 12), QColor(0, 255, 0));
+    QCOMPARE(colourAt(216 + 6, 176 + 12), QColor(255, 0, 0));
+    QCOMPARE(colourAt(216 + 90, 176 + 12), QColor(255, 0, 0));
+    // Headings filled to their edges.
+    for (const QRect &heading : {QRect(152, 0, 305, 25), QRect(32, 32, 105, 25), QRect(264, 32, 233, 25)}) {
+        QCOMPARE(colourAt(heading.left(), heading.top()), QColor(255, 192, 128));
+        QCOMPARE(colourAt(heading.right(), heading.bottom()), QColor(255, 192, 128));
+    }
+
+    const QStringList captions = {u"Видове полупроводникови диоди"_s, u"Название"_s, u"Особеност"_s};
+    const QStringList names = {u"titleHeading"_s, u"kindHeading"_s, u"definitionHeading"_s};
+    for (int i = 0; i < 3; ++i) {
+        auto *heading = quiz.window.findChild<QLabel *>(names[i]);
+        QCOMPARE(heading->text(), captions[i]);
+        QVERIFY(heading->alignment().testFlag(Qt::AlignHCenter));
+    }
+    // The caption sits in the middle: dark pixels left and right of centre alike.
+    const QRect title(152, 0, 305, 25);
+    int leftmostInk = title.right();
+    int rightmostInk = title.left();
+    for (int y = title.top(); y <= title.bottom(); ++y)
+        for (int x = title.left(); x <= title.right(); ++x)
+            if (QColor(shot.pixel(x, y)).lightness() < 100) {
+                leftmostInk = std::min(leftmostInk, x);
+                rightmostInk = std::max(rightmostInk, x);
+            }
+    QVERIFY(rightmostInk > leftmostInk);
+    QVERIFY(std::abs((leftmostInk - title.left()) - (title.right() - rightmostInk)) <= 3);
+
+    QCOMPARE(quiz.checkButton()->text(), u"Провери"_s);
+    QCOMPARE(quiz.clearButton()->text(), u"Почисти"_s);
+}
+
+void TestWindow::definitionListLiesAboveKindList()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    // Pixel column 168 belongs to both lists; the definition list covers it.
+    for (int y : {66, 100, 160}) {
+        QCOMPARE(quiz.window.childAt(168, y), quiz.definitionList());
+        QWidget *left = quiz.window.childAt(167, y);
+        QVERIFY(left == quiz.kindList() || quiz.kindList()->isAncestorOf(left));
+    }
+    const QImage shot = quiz.window.grab().toImage();
+    const QImage definitions = quiz.definitionList()->grab().toImage();
+    for (int y = 0; y < 99; ++y)
+        QCOMPARE(shot.pixel(168, 64 + y), definitions.pixel(0, y));
+    // The picture display lies above the message box; labels beneath all.
+    const QObjectList stack = quiz.window.children();
+    QVERIFY(stack.indexOf(quiz.pictureDisplay()) > stack.indexOf(quiz.messageBox()));
+    QVERIFY(stack.indexOf(quiz.window.findChild<QLabel *>(u"titleHeading"_s)) < stack.indexOf(quiz.messageBox()));
+}
+
+void TestWindow::tabOrderAndFirstFocus()
+{
+    QuizWindow quiz;
+    quiz.window.Form_Load();
+    quiz.window.showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(&quiz.window));
+    QCOMPARE(QApplication::focusWidget(), quiz.messageBox());
+
+    const QStringList forward = {u"kindList"_s, u"definitionList"_s, u"checkButton"_s, u"clearButton"_s,
+                                 u"pictureDisplay"_s, u"messageBox"_s, u"kindList"_s};
+    for (const QString &next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"messageBox"_s);
+    // Moving the focus picks nothing.
+    QCOMPARE(quiz.kindList()->ListIndex(), qint16(-1));
+    QCOMPARE(quiz.definitionList()->ListIndex(), qint16(-1));
+}
+
+void TestWindow::enterAndEscapePressNothing()
+{
+    QuizWindow quiz;
+    quiz.window.Form_Load();
+    quiz.window.showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(&quiz.window));
+    QSignalSpy checks(quiz.checkButton(), &QPushButton::clicked);
+    QSignalSpy clears(quiz.clearButton(), &QPushButton::clicked);
+    const QString assignment = quiz.messageBox()->Text();
+
+    for (int stop = 0; stop < 6; ++stop) {
+        QWidget *focused = QApplication::focusWidget();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(focused, key);
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(checks.count(), 0);
+    QCOMPARE(clears.count(), 0);
+    QCOMPARE(quiz.messageBox()->Text(), assignment);
+    QVERIFY(quiz.window.isVisible());
+
+    // Space is how the keyboard presses the button that has the focus.
+    quiz.checkButton()->setFocus();
+    QTest::keyClick(quiz.checkButton(), Qt::Key_Space);
+    QCOMPARE(checks.count(), 1);
+    QCOMPARE(quiz.messageBox()->Text(), u"Непълен избор!\r\n"_s);
+}
+
+void TestWindow::loadsBeforeShowing()
+{
+    QuizWindow quiz;
+    QVERIFY(!quiz.window.isVisible());
+    QCOMPARE(quiz.definitionList()->count(), 1);
+    QCOMPARE(quiz.definitionList()->item(0)->text(), u"Тук няма нищо"_s);
+    for (int k = 1; k <= 10; ++k)
+        QVERIFY(quiz.storeElement(k)->Picture());
+    QVERIFY(!quiz.pictureDisplay()->Picture());
+    QCOMPARE(quiz.window.findChild<TextBox *>(u"quoteBox"_s)->Text().size(), 114);
+    quiz.window.Form_Load();
+    QVERIFY(!quiz.window.isVisible());
+    QCOMPARE(quiz.definitionList()->count(), 10);
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
