@@ -1,3 +1,5 @@
+#include "catalogue.h"
+#include "diodecatalogue.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -9,5 +11,5 @@ int main(int, char *argv[])
     // The program takes no command line, Qt's own options included.
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, argv);
-    return runDiodes();
+    return runDiodes(diodeCatalogue());
 }

@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "diodecatalogue.h"
 #include "catalogue.h"
 #include "merovan.h"
 #include "runtimeerror.h"
@@ -33,9 +32,9 @@ bool displayAvailable()
     return false;
 }
 
-int runDiodes()
+int runDiodes(const Catalogue &catalogue)
 {
-    Merovan window(diodeCatalogue());
+    Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {
                          showRuntimeError(&window, number, description);

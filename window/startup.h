@@ -1,8 +1,10 @@
 #pragma once
 
+struct Catalogue;
+
 // Whether Qt has somewhere to show the window; if not, says so in one line.
 bool displayAvailable();
 
-// Builds the window, loads the quiz, shows the window and runs until it closes.
-// Needs a QApplication.
-int runDiodes();
+// Builds the window from the catalogue, loads the quiz, shows the window and
+// runs until it closes. Needs a QApplication.
+int runDiodes(const Catalogue &catalogue);
