@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 if [ "${1:-}" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick)
+    packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
 fi
 
 missing=()
