@@ -6,7 +6,7 @@
 
 int main(int, char *argv[])
 {
-    if (!displayAvailable())
+    if (!displayAvailable(argv[0]))
         return 1;
     // The program takes no command line, Qt's own options included.
     int qtArgumentCount = 1;

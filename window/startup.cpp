@@ -21,14 +21,15 @@ constexpr int endedByRuntimeError = 1;
 
 } // namespace
 
-bool displayAvailable()
+bool displayAvailable(const char *programPath)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
         || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return true;
-    std::fputs("diodes: no display to show the window on (DISPLAY is not set); "
-               "run it under a virtual one with: xvfb-run -a diodes\n",
-               stderr);
+    std::fprintf(stderr,
+                 "diodes: there is no display to show the window on; "
+                 "to run it without a screen, use: xvfb-run -a %s\n",
+                 programPath);
     return false;
 }
 
