@@ -1,7 +1,8 @@
 #include "commandbutton.h"
 
+#include "focusmark.h"
+
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 CommandButton::CommandButton(const QString &caption, const QColor &backColor, QWidget *parent)
@@ -25,11 +26,6 @@ void CommandButton::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(caption, Qt::AlignCenter, text());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        focus.backgroundColor = backColor;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        drawFocusMark(painter, rect().adjusted(4, 4, -4, -4));
 }

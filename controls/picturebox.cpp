@@ -2,14 +2,31 @@
 
 #include "image.h"
 
+#include <QAccessibleWidget>
+#include "focusmark.h"
+
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+
+namespace {
+
+// A screen reader should call the display a picture; as a plain QFrame it
+// would be announced as a frame, which AT-SPI uses for top-level windows.
+QAccessibleInterface *accessiblePicture(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(PictureBox::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+}
+
+} // namespace
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(accessiblePicture);
 }
 
 void PictureBox::setPicture(std::shared_ptr<const Image> newPicture)
@@ -26,10 +43,6 @@ void PictureBox::paintEvent(QPaintEvent *event)
     painter.setClipRect(contentsRect());
     if (picture)
         painter.drawPixmap(contentsRect().topLeft(), picture->pixmap(devicePixelRatioF()));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = contentsRect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus())
+        drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
 }

@@ -20,6 +20,7 @@ private slots:
     void fontIsTimesNewRomanEverywhere();
     void coloursAndHeadings();
     void definitionListLiesAboveKindList();
+    void focusAndPressAreVisible();
     void tabOrderAndFirstFocus();
     void enterAndEscapePressNothing();
     void loadsBeforeShowing();
@@ -194,6 +195,40 @@ void TestWindow::definitionListLiesAboveKindList()
     const QObjectList stack = quiz.window.children();
     QVERIFY(stack.indexOf(quiz.pictureDisplay()) > stack.indexOf(quiz.messageBox()));
     QVERIFY(stack.indexOf(quiz.window.findChild<QLabel *>(u"titleHeading"_s)) < stack.indexOf(quiz.messageBox()));
+}
+
+void TestWindow::focusAndPressAreVisible()
+{
+    QuizWindow quiz;
+    quiz.window.Form_Load();
+    quiz.window.showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(&quiz.window));
+    const auto blackPixelsInColumn = [](const QImage &image, int x) {
+        int black = 0;
+        for (int y = 0; y < image.height(); ++y)
+            black += QColor(image.pixel(x, y)) == QColor(Qt::black) ? 1 : 0;
+        return black;
+    };
+
+    for (QWidget *control : {static_cast<QWidget *>(quiz.checkButton()), static_cast<QWidget *>(quiz.pictureDisplay())}) {
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QImage focused = control->grab().toImage();
+        // A dotted frame a few pixels inside the edge.
+        const int markColumn = control == quiz.checkButton() ? 4 : 3;
+        QCOMPARE(blackPixelsInColumn(unfocused, markColumn), 0);
+        QVERIFY2(blackPixelsInColumn(focused, markColumn) > 3, qPrintable(control->objectName()));
+    }
+
+    CommandButton *button = quiz.checkButton();
+    const QImage raised = button->grab().toImage();
+    button->setDown(true);
+    const QImage pressed = button->grab().toImage();
+    button->setDown(false);
+    // The bevel turns dark at the top left, the face stays pure green.
+    QVERIFY(QColor(pressed.pixel(1, 1)).lightness() < QColor(raised.pixel(1, 1)).lightness());
+    QCOMPARE(QColor(pressed.pixel(8, 12)), QColor(0, 255, 0));
 }
 
 void TestWindow::tabOrderAndFirstFocus()
