@@ -1,9 +1,12 @@
 #include "quizwindow.h"
 
+#include "startup.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,6 +27,7 @@ private slots:
     void tabOrderAndFirstFocus();
     void enterAndEscapePressNothing();
     void loadsBeforeShowing();
+    void closingEndsTheProgram();
 
 private:
     QMap<QString, int> typedTabIndex;
@@ -293,6 +297,22 @@ void TestWindow::loadsBeforeShowing()
     quiz.window.Form_Load();
     QVERIFY(!quiz.window.isVisible());
     QCOMPARE(quiz.definitionList()->count(), 10);
+}
+
+void TestWindow::closingEndsTheProgram()
+{
+    QWidget *shownWindow = nullptr;
+    bool visibleWhenShown = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *topLevel : QApplication::topLevelWidgets())
+            if (qobject_cast<Merovan *>(topLevel))
+                shownWindow = topLevel;
+        visibleWhenShown = shownWindow && shownWindow->isVisible();
+        if (shownWindow)
+            shownWindow->close();
+    });
+    QCOMPARE(runDiodes(diodeCatalogue()), 0);
+    QVERIFY(visibleWhenShown);
 }
 
 QTEST_MAIN(TestWindow)

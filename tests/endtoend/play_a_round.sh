@@ -37,6 +37,10 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 609 ] && [ "$HEIGHT" = 345 ] || fail "window is ${WIDTH}x$HEIGHT, not 609x345"
 left=$X
 top=$Y
+# Centred on the 1024 x 768 screen.
+[ $((left - (1024 - 609) / 2)) -ge -1 ] && [ $((left - (1024 - 609) / 2)) -le 1 ] \
+    && [ $((top - (768 - 345) / 2)) -ge -1 ] && [ $((top - (768 - 345) / 2)) -le 1 ] \
+    || fail "window at $left,$top is not centred"
 
 click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
