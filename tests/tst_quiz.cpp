@@ -57,6 +57,7 @@ private slots:
     void incompleteChoice_data();
     void incompleteChoice();
     void kindPickShowsItsStoreElement();
+    void pictureIsShownUnscaledFromTopLeft();
     void definitionPickSelectsSameKeyRow();
     void resetRunsNestedClicksThenWritesPrompt();
     void keyListClickChangesNothing();
@@ -166,6 +167,9 @@ void TestQuiz::incompleteChoice()
 
 void TestQuiz::kindPickShowsItsStoreElement()
 {
+    // The picture sizes of kind rows 0 to 9: row 3 is the photograph, row 5 the triac.
+    const QList<QSize> sizes = {{104, 43}, {103, 35}, {109, 38}, {138, 105}, {104, 46},
+                                {150, 160}, {110, 60}, {103, 39}, {104, 46}, {109, 35}};
     QuizWindow quiz;
     QVERIFY(quiz.start());
     for (int row = 0; row < 10; ++row) {
@@ -174,7 +178,34 @@ void TestQuiz::kindPickShowsItsStoreElement()
         QVERIFY(shown);
         // The very image object of store element row + 1, not a copy.
         QCOMPARE(shown.get(), quiz.storeElement(row + 1)->Picture().get());
+        QCOMPARE(shown->size(), sizes[row]);
+        QCOMPARE(quiz.pictureDisplay()->accessibleDescription(), kinds[row].trimmed());
     }
+}
+
+void TestQuiz::pictureIsShownUnscaledFromTopLeft()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    const QImage empty = quiz.pictureDisplay()->grab().toImage();
+    quiz.pick(quiz.kindList(), 2);
+    const QImage shown = quiz.pictureDisplay()->grab().toImage();
+    const QImage picture = quiz.storeElement(3)->Picture()->pixmap(1.0).toImage();
+
+    // The inner area starts inside the 2-pixel border; one picture pixel per screen pixel.
+    for (const QPoint &at : {QPoint(0, 0), QPoint(108, 37), QPoint(54, 19), QPoint(20, 30)})
+        QCOMPARE(QColor(shown.pixel(at + QPoint(2, 2))), QColor(picture.pixel(at)));
+    // Right of and below the picture the display is as it was.
+    QCOMPARE(shown.pixel(2 + 109, 2 + 5), empty.pixel(2 + 109, 2 + 5));
+    QCOMPARE(shown.pixel(2 + 5, 2 + 38), empty.pixel(2 + 5, 2 + 38));
+
+    // A picture larger than the display is cut off; the display keeps its size.
+    quiz.pick(quiz.kindList(), 5);
+    QCOMPARE(quiz.pictureDisplay()->size(), QSize(129, 113));
+    const QImage triac = quiz.pictureDisplay()->grab().toImage();
+    const QImage triacPicture = quiz.storeElement(6)->Picture()->pixmap(1.0).toImage();
+    QCOMPARE(QColor(triac.pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
+    QCOMPARE(triac.pixel(128, 112), empty.pixel(128, 112));
 }
 
 void TestQuiz::definitionPickSelectsSameKeyRow()
