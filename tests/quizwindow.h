@@ -55,6 +55,14 @@ public:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
 
+    static QStringList rowsOf(ListBox *list)
+    {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->List(qint16(i));
+        return rows;
+    }
+
     void press(CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     void check() { press(checkButton()); }

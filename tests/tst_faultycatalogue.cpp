@@ -15,13 +15,6 @@ Catalogue withKeyRows(const QStringList &keyRows)
     return catalogue;
 }
 
-QStringList rowsOf(ListBox *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->List(qint16(i));
-    return rows;
-}
 
 } // namespace
 
@@ -64,7 +57,7 @@ void TestFaultyCatalogue::loading()
         raised = runtimeError.number();
     }
     QCOMPARE(raised, error);
-    QCOMPARE(rowsOf(quiz.definitionList()), definitions);
+    QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), definitions);
     QVERIFY(!quiz.keyList()->Visible());
 }
 

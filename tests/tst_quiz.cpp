@@ -36,13 +36,6 @@ const QString incomplete = u"Непълен избор!\r\n"_s;
 const QString wrong = u"Грешен избор!!!\r\n"_s;
 const QString prompt = u"Направете своя избор!\r\n"_s;
 
-QStringList rowsOf(ListBox *list)
-{
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->List(qint16(i));
-    return rows;
-}
 
 } // namespace
 
@@ -66,18 +59,18 @@ private slots:
 void TestQuiz::loadingShowsDefinitionsOnly()
 {
     QuizWindow quiz;
-    QCOMPARE(rowsOf(quiz.definitionList()), QStringList{u"Тук няма нищо"_s});
+    QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), QStringList{u"Тук няма нищо"_s});
     QVERIFY(quiz.start());
 
-    QCOMPARE(rowsOf(quiz.definitionList()), definitions);
-    for (const QString &row : rowsOf(quiz.definitionList()))
+    QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), definitions);
+    for (const QString &row : QuizWindow::rowsOf(quiz.definitionList()))
         QVERIFY2(!row.endsWith(u' '), qPrintable(row));
     QVERIFY(quiz.definitionList()->List(7).endsWith(u"напрежението"_s));
 
-    QCOMPARE(rowsOf(quiz.keyList()), diodeCatalogue().keyRows);
+    QCOMPARE(QuizWindow::rowsOf(quiz.keyList()), diodeCatalogue().keyRows);
     QVERIFY(!quiz.keyList()->Visible());
     QVERIFY(!quiz.keyList()->isVisible());
-    QCOMPARE(rowsOf(quiz.kindList()), kinds);
+    QCOMPARE(QuizWindow::rowsOf(quiz.kindList()), kinds);
 
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
