@@ -42,6 +42,16 @@ void TestFaultyCatalogue::loading_data()
     // The short row sorts last, so the rows before it are already loaded.
     QTest::newRow("key_row_of_three_stops_loading")
         << QStringList{u"абв -01"_s, u"где -02"_s, u"я02"_s} << QStringList{u"абв"_s, u"где"_s} << 5;
+    // A cut length is a signed 16-bit number: 32767 characters is the most it keeps.
+    QTest::newRow("key_row_of_32771_characters_loads")
+        << QStringList{u"абв -01"_s, QString(32767, u'я') + u" -02"_s} << QStringList{u"абв"_s, QString(32767, u'я')}
+        << 0;
+    QTest::newRow("key_row_of_32772_characters_overflows")
+        << QStringList{u"абв -01"_s, QString(32768, u'я') + u" -02"_s} << QStringList{u"абв"_s} << 6;
+    QStringList tooManyRows;
+    for (int row = 0; row < 32768; ++row)
+        tooManyRows << u"ред %1 -01"_s.arg(row, 5, 10, QChar(u'0'));
+    QTest::newRow("key_list_of_32768_rows_overflows") << tooManyRows << QStringList{} << 6;
 }
 
 void TestFaultyCatalogue::loading()
