@@ -105,6 +105,25 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         emit pupilPicked(qint16(row));
 }
 
+// A list the pupil cannot see must not tell a screen reader about its rows:
+// the hidden key list's rows end in the answer. QListView would announce its
+// current row as focused even though the list is hidden.
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (isVisible())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (isVisible())
+        QListWidget::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 int ListBox::rowForKey(const QKeyEvent &event) const
 {
     const int last = count() - 1;

@@ -1,10 +1,9 @@
 #include "picturebox.h"
 
+#include "focusmark.h"
 #include "image.h"
 
 #include <QAccessibleWidget>
-#include "focusmark.h"
-
 #include <QPainter>
 
 namespace {

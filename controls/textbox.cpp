@@ -1,5 +1,21 @@
 #include "textbox.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+
+// The box shows CR LF as one line break; a lone CR would start a paragraph too.
+QString shownOf(QString text)
+{
+    return text.replace(lineBreak, QStringLiteral("\n"));
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -9,12 +25,25 @@ TextBox::TextBox(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Only the program writes here; nothing is ever undone.
+    document()->setUndoRedoEnabled(false);
 }
 
 void TextBox::setText(const QString &newText)
 {
+    // A verdict is written line by line, each write the text so far plus a
+    // line. Qt tells a screen reader what a write inserts; adding just the
+    // new line makes it say that line instead of the whole text again.
+    const bool addsLines = text.endsWith(lineBreak) && newText.size() > text.size() && newText.startsWith(text);
+    if (addsLines) {
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(shownOf(newText.mid(text.size())));
+        // Leave the view as a full replacement would: at the top, nothing selected.
+        setTextCursor(QTextCursor(document()));
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    } else {
+        setPlainText(shownOf(newText));
+    }
     text = newText;
-    QString shown = newText;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
 }

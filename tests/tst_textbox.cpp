@@ -1,0 +1,93 @@
+#include "textbox.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// A write that only adds lines is applied as an addition, so that a screen
+// reader hears the new line alone; what the pupil sees must not differ from
+// writing the whole text at once.
+class TestTextBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesLookLikeFullReplacements_data();
+    void writesLookLikeFullReplacements();
+};
+
+namespace {
+
+QString manyLines(int count)
+{
+    QString text;
+    for (int line = 1; line <= count; ++line)
+        text += u"ред %1 от дълъг текст\r\n"_s.arg(line);
+    return text;
+}
+
+} // namespace
+
+void TestTextBox::writesLookLikeFullReplacements_data()
+{
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<bool>("pupilScrollsAndSelectsFirst");
+
+    const QStringList rightAnswer = {
+        u"Название: тиристор\r\n"_s,
+        u"Название: тиристор\r\nОпределение: за превключвател при високо напрежение/мощност\r\n"_s,
+        u"Название: тиристор\r\nОпределение: за превключвател при високо напрежение/мощност\r\nВерен избор\r\n"_s,
+    };
+    QTest::newRow("verdict_written_line_by_line") << rightAnswer << false;
+    QTest::newRow("line_added_below_a_scrolled_selection")
+        << QStringList{manyLines(30), manyLines(31)} << true;
+    QTest::newRow("same_text_written_twice")
+        << QStringList{u"Непълен избор!\r\n"_s, u"Непълен избор!\r\n"_s} << true;
+    QTest::newRow("text_without_final_line_break_then_more")
+        << QStringList{u"Непълен"_s, u"Непълен избор!\r\n"_s} << false;
+    QTest::newRow("shorter_text_replaces") << QStringList{manyLines(30), u"Грешен избор!!!\r\n"_s} << true;
+    QTest::newRow("cr_lf_split_across_writes")
+        << QStringList{u"Верен избор\r"_s, u"Верен избор\r\nНаправете своя избор!\r\n"_s} << false;
+}
+
+void TestTextBox::writesLookLikeFullReplacements()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(bool, pupilScrollsAndSelectsFirst);
+
+    QWidget host;
+    host.setFocusPolicy(Qt::StrongFocus);
+    host.resize(460, 260);
+    TextBox written(&host);
+    TextBox replaced(&host);
+    written.setGeometry(0, 0, 449, 121);
+    replaced.setGeometry(0, 130, 449, 121);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // Neither box shows a text cursor; the comparison is of what they show.
+    host.setFocus();
+
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        if (i == writes.size() - 1 && pupilScrollsAndSelectsFirst) {
+            written.verticalScrollBar()->setValue(written.verticalScrollBar()->maximum());
+            QTextCursor selection = written.textCursor();
+            selection.setPosition(2);
+            selection.setPosition(9, QTextCursor::KeepAnchor);
+            written.setTextCursor(selection);
+        }
+        written.setText(writes.at(i));
+    }
+    replaced.setText(writes.last());
+
+    QCOMPARE(written.Text(), writes.last());
+    QCOMPARE(written.toPlainText(), replaced.toPlainText());
+    QCOMPARE(written.document()->blockCount(), replaced.document()->blockCount());
+    QCOMPARE(written.verticalScrollBar()->value(), 0);
+    QCOMPARE(written.textCursor().position(), 0);
+    QVERIFY(!written.textCursor().hasSelection());
+    QCOMPARE(written.grab().toImage(), replaced.grab().toImage());
+}
+
+QTEST_MAIN(TestTextBox)
+#include "tst_textbox.moc"
