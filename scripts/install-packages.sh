@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
+    # A screen reader's view: AT-SPI on a private D-Bus session.
+    packages+=(dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 fi
 
 missing=()

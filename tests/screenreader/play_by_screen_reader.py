@@ -1,0 +1,254 @@
+#!/usr/bin/python3
+"""Plays one round of the real program the way a screen reader user would:
+keys only, with every name, row and answer read through AT-SPI, on a private
+X server. Run inside a private D-Bus session: dbus-run-session -- python3 this
+path/to/diodes. Debian's python3-gi, gir1.2-atspi-2.0 and at-spi2-core."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# Typed in from the requirement, not read from the program.
+KINDS = ["варикап ", "диод на Шотки ", "изправителен диод", "лазерен диод", "светодиод ",
+         "симистор ", "тиристор", "тунелен диод ", "фотодиод ", "ценеров диод "]
+DEFINITIONS = [
+    "в който активната среда е полупроводник",
+    "за комутиране/регулиране на високо напрежение и ток",
+    "за превключвател при високо напрежение/мощност",
+    "запушеният p-n преход се отпушва при облъчване със светлина",
+    "излъчва светлина при право свързване",
+    "използва се за променлив кондензатор",
+    "имат p-n преход с малка ширина",
+    "обратим пробив на p-n преход., за стабилизиране на напрежението",
+    "пропуска ток само в едната посока (вентилен ефект)",
+    "с по-голямо бързодействие от обикновените диоди",
+]
+CAPTION = "Физика - Полупроводникови диоди"
+ZENER_ROW = 9
+ZENER_DEFINITION_ROW = 7
+RIGHT_ANSWER_LINES = [
+    "Название: ценеров диод \n",
+    "Определение: обратим пробив на p-n преход., за стабилизиране на напрежението\n",
+    "Верен избор\n",
+]
+PROMPT = "Направете своя избор!\n"
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok:   " if condition else "FAIL: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_for(condition, seconds=10.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        if condition():
+            return True
+    return condition()
+
+
+def states(accessible):
+    return {Atspi.StateType(s).value_nick for s in accessible.get_state_set().get_states()}
+
+
+def children(accessible):
+    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+
+
+def descendants(accessible):
+    for child in children(accessible):
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def text_of(accessible):
+    return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
+
+
+def paragraph_breaks_as_newlines(text):
+    # Qt reports the line break of a text box as the paragraph separator.
+    return text.replace("\u2029", "\n")
+
+
+def start_x_server(work):
+    display_file = os.path.join(work, "display")
+    with open(display_file, "w") as out:
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0", "1024x768x24",
+                                 "-nolisten", "tcp"], pass_fds=[out.fileno()],
+                                stderr=subprocess.DEVNULL)
+    for _ in range(100):
+        with open(display_file) as shown:
+            number = shown.read().strip()
+        if number:
+            return xvfb, ":" + number
+        time.sleep(0.1)
+    raise RuntimeError("Xvfb did not start")
+
+
+def main():
+    program = sys.argv[1]
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        sys.exit("run me inside dbus-run-session")
+    processes = []
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            xvfb, display = start_x_server(work)
+            processes.append(xvfb)
+            os.environ["DISPLAY"] = display
+            environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+            environment.pop("WAYLAND_DISPLAY", None)
+            processes.append(subprocess.Popen([program], env=environment))
+            play(processes[-1])
+        finally:
+            for process in reversed(processes):
+                process.terminate()
+                process.wait(10)
+    print(f"{len(failures)} failed" if failures else "the round was read and played through AT-SPI")
+    return 1 if failures else 0
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
+
+
+def play(program):
+    desktop = Atspi.get_desktop(0)
+    window = None
+
+    def find_window():
+        nonlocal window
+        for application in children(desktop):
+            for frame in children(application) if application else []:
+                if frame is not None and CAPTION in (frame.get_name() or ""):
+                    window = frame
+                    return True
+        return False
+
+    if not check(wait_for(find_window, 30), "the window is on the AT-SPI desktop"):
+        return
+    check(program.poll() is None, "the program runs")
+
+    def control(role, name):
+        for accessible in descendants(window):
+            if accessible.get_role_name() == role and accessible.get_name() == name \
+                    and "showing" in states(accessible):
+                return accessible
+        return None
+
+    kind_list = control("list", "Название")
+    definition_list = control("list", "Особеност")
+    check_button = control("push button", "Провери")
+    clear_button = control("push button", "Почисти")
+    message_box = control("text", "Съобщение")
+    picture = control("image", "Изображение на диода")
+    for what, found in [("kind list named 'Название'", kind_list),
+                        ("definition list named 'Особеност'", definition_list),
+                        ("check button named 'Провери'", check_button),
+                        ("clear button named 'Почисти'", clear_button),
+                        ("message box named 'Съобщение'", message_box),
+                        ("picture display: an image named 'Изображение на диода'", picture)]:
+        check(found is not None, what)
+    if None in (kind_list, definition_list, check_button, clear_button, message_box, picture):
+        return
+
+    check([row.get_name() for row in children(kind_list)] == KINDS, "the kind list's rows read as the ten kinds")
+    check([row.get_name() for row in children(definition_list)] == DEFINITIONS,
+          "the definition list's rows read as the ten definitions, without answer tails")
+    check(text_of(message_box).startswith("Да се състави проект"), "the message box reads the assignment")
+    check(picture.get_description() == "", "the empty picture display describes nothing")
+    unnamed = [a.get_role_name() for a in descendants(window)
+               if {"focusable", "showing"} <= states(a) and a.get_role_name() != "list item" and not a.get_name()]
+    check(not unnamed, f"every control the keyboard reaches has a name (unnamed: {unnamed})")
+
+    events = []
+    announced_rows = []
+
+    def record(event):
+        source = event.source
+        if event.type.endswith("focused"):
+            announced_rows.append(source.get_name())
+        data = event.any_data if isinstance(event.any_data, str) else None
+        events.append((event.type, source, data))
+
+    listener = Atspi.EventListener.new(record)
+    for kind in ("object:text-changed", "object:state-changed:focused"):
+        listener.register(kind)
+
+    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", CAPTION],
+                               capture_output=True, text=True, timeout=20).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    check(wait_for(lambda: "focused" in states(message_box)), "the keyboard starts in the message box")
+
+    def focused(accessible):
+        return wait_for(lambda: "focused" in states(accessible))
+
+    def selected_rows(listbox):
+        return [row.get_name() for row in children(listbox) if "selected" in states(row)]
+
+    keys("Tab")
+    check(focused(kind_list), "Tab reaches the kind list")
+    keys("End")
+    check(wait_for(lambda: selected_rows(kind_list) == [KINDS[ZENER_ROW]]), "End picks the Zener diode")
+    check(wait_for(lambda: picture.get_description() == "ценеров диод"),
+          "the picture display describes the kind it shows")
+    keys("Tab")
+    check(focused(definition_list), "Tab reaches the definition list")
+    keys("Home", *["Down"] * ZENER_DEFINITION_ROW)
+    check(wait_for(lambda: selected_rows(definition_list) == [DEFINITIONS[ZENER_DEFINITION_ROW]]),
+          "Home and Down pick the Zener diode's definition")
+    keys("Tab")
+    check(focused(check_button), "Tab reaches the check button")
+
+    events.clear()
+    keys("space")
+    right_answer = "".join(RIGHT_ANSWER_LINES)
+    check(wait_for(lambda: text_of(message_box) == right_answer),
+          f"Space checks; the message box reads the right answer (reads {text_of(message_box)!r})")
+    inserted = [paragraph_breaks_as_newlines(data) for kind, source, data in events
+                if kind == "object:text-changed:insert" and source == message_box]
+    check(inserted == RIGHT_ANSWER_LINES,
+          f"the message box announces each written line once (announced {inserted!r})")
+
+    keys("Tab")
+    check(focused(clear_button), "Tab reaches the clear button")
+    events.clear()
+    keys("space")
+    check(wait_for(lambda: text_of(message_box) == PROMPT), "Space clears; the message box asks for a new choice")
+    inserted = [paragraph_breaks_as_newlines(data) for kind, source, data in events
+                if kind == "object:text-changed:insert" and source == message_box]
+    check(inserted == [PROMPT], f"the message box announces the prompt (announced {inserted!r})")
+    check(selected_rows(kind_list) == [] and selected_rows(definition_list) == [], "clearing leaves no row picked")
+
+    # The hidden key list's rows end in the answer: a screen reader must never be sent to them.
+    answer_tails = [name for name in announced_rows if re.search(r"-\d\d$", name or "")]
+    check(not answer_tails, f"no hidden key row is announced (announced {answer_tails})")
+    listener.deregister("object:text-changed")
+    listener.deregister("object:state-changed:focused")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
