@@ -1,0 +1,21 @@
+#include "scaledgrabs.h"
+
+#include <QApplication>
+#include <QDir>
+
+// Saves the grabs at this process's scale as NAME.png in the directory
+// given, for a test running at another scale to compare with.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir into(QString::fromLocal8Bit(argv[1]));
+    const QMap<QString, QImage> grabs = scaledGrabs();
+    if (grabs.isEmpty())
+        return 1;
+    for (auto grab = grabs.cbegin(); grab != grabs.cend(); ++grab)
+        if (!grab.value().save(into.filePath(grab.key() + QStringLiteral(".png"))))
+            return 1;
+    return 0;
+}
