@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -33,8 +34,17 @@ bool displayAvailable(const char *programPath)
     return false;
 }
 
+void translateQtTexts()
+{
+    // Built in from Debian's qt6-translations-l10n: the program reads no files.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral(":/translations/qtbase_bg.qm")))
+        QCoreApplication::installTranslator(translator);
+}
+
 int runDiodes(const Catalogue &catalogue)
 {
+    translateQtTexts();
     Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {

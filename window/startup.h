@@ -5,6 +5,10 @@ struct Catalogue;
 // Whether Qt has somewhere to show the window; if not, says so in one line.
 bool displayAvailable(const char *programPath);
 
+// Puts Qt's own texts that a pupil can meet, such as a text box's context
+// menu and the error message's button, into Bulgarian. Needs a QApplication.
+void translateQtTexts();
+
 // Builds the window from the catalogue, loads the quiz, shows the window and
 // runs until it closes. Needs a QApplication.
 int runDiodes(const Catalogue &catalogue);
