@@ -9,7 +9,9 @@
 #include "runtimeerror.h"
 #include "textbox.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
 
@@ -43,6 +45,16 @@ constexpr std::array<const char16_t *, 3> headingCaptions = {
     u"Особеност",
 };
 
+// Named by its suffix, the icon's format needs no guessing: QIcon would
+// otherwise load every image plugin to ask it, the largest single cost of
+// start-up beyond the fonts.
+QIcon iconFrom(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 QRect pixelsOf(const ControlRow &row)
 {
     return {row.left / twipsPerPixel, row.top / twipsPerPixel, row.width / twipsPerPixel,
@@ -57,7 +69,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
 {
     setObjectName(QStringLiteral("Merovan"));
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
-    setWindowIcon(QIcon(catalogue.iconPath));
+    setWindowIcon(iconFrom(catalogue.iconPath));
     setFixedSize(clientWidth, clientHeight);
     setFont(QFont(QStringLiteral("Times New Roman"), 12));
     QPalette background = palette();
