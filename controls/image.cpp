@@ -11,13 +11,19 @@ Image::Image(const QString &resourcePath, const QString &description)
     , words(description)
     , vector(resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
 {
-    if (vector) {
-        const QSvgRenderer renderer(path);
-        if (renderer.isValid())
-            logicalSize = renderer.defaultSize();
-    } else {
-        logicalSize = QImageReader(path).size();
+}
+
+QSize Image::size() const
+{
+    if (!logicalSize) {
+        if (vector) {
+            const QSvgRenderer renderer(path);
+            logicalSize = renderer.isValid() ? renderer.defaultSize() : QSize();
+        } else {
+            logicalSize = QImageReader(path).size();
+        }
     }
+    return *logicalSize;
 }
 
 QPixmap Image::pixmap(qreal devicePixelRatio) const
@@ -28,13 +34,17 @@ QPixmap Image::pixmap(qreal devicePixelRatio) const
 
     QPixmap result;
     if (vector) {
-        QImage canvas(QSize(int(std::ceil(logicalSize.width() * devicePixelRatio)),
-                            int(std::ceil(logicalSize.height() * devicePixelRatio))),
+        // One reading of the drawing serves for its size and its rendering.
+        QSvgRenderer renderer(path);
+        if (!logicalSize)
+            logicalSize = renderer.isValid() ? renderer.defaultSize() : QSize();
+        QImage canvas(QSize(int(std::ceil(logicalSize->width() * devicePixelRatio)),
+                            int(std::ceil(logicalSize->height() * devicePixelRatio))),
                       QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(devicePixelRatio);
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
-        QSvgRenderer(path).render(&painter, QRectF(QPointF(0, 0), QSizeF(logicalSize)));
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(*logicalSize)));
         painter.end();
         result = QPixmap::fromImage(canvas);
     } else {

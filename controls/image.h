@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 // One picture, drawn at whatever resolution the screen has: a vector drawing
 // is rendered afresh for each device pixel ratio instead of being blown up.
 class Image
@@ -12,8 +14,8 @@ class Image
 public:
     Image(const QString &resourcePath, const QString &description);
 
-    bool isNull() const { return logicalSize.isEmpty(); }
-    QSize size() const { return logicalSize; }
+    bool isNull() const { return size().isEmpty(); }
+    QSize size() const;
     // What the picture shows, in words, for those who cannot see it.
     QString description() const { return words; }
     QPixmap pixmap(qreal devicePixelRatio) const;
@@ -21,7 +23,9 @@ public:
 private:
     QString path;
     QString words;
-    QSize logicalSize;
     bool vector;
+    // Read when first needed: start-up shows no picture, and reading all ten
+    // there took a millisecond of it.
+    mutable std::optional<QSize> logicalSize;
     mutable QHash<qreal, QPixmap> rendered;
 };
