@@ -84,6 +84,16 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The median of the ratios of the two start-ups of each round: the machine's
+// load changes less within a round than over the whole run.
+double medianRatio(const std::vector<double> &measured, const std::vector<double> &yardstick)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < measured.size(); ++i)
+        ratios.push_back(measured[i] / yardstick[i]);
+    return median(ratios);
+}
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -193,9 +203,9 @@ int main(int argc, char *argv[])
     std::printf("Medians of %d alternating start-ups each, platform %s:\n", runs,
                 qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toLocal8Bit().constData());
     std::printf("(a) first paint: diodes %.1f ms, bare window %.1f ms, ratio %.2f   goal: at most 1.15\n",
-                median(diodesTimes), median(bareTimes), median(diodesTimes) / median(bareTimes));
+                median(diodesTimes), median(bareTimes), medianRatio(diodesTimes, bareTimes));
     std::printf("(b) peak memory: diodes %.1f MiB, bare window %.1f MiB, ratio %.2f   goal: at most 1.15\n",
-                median(diodesMemory), median(bareMemory), median(diodesMemory) / median(bareMemory));
+                median(diodesMemory), median(bareMemory), medianRatio(diodesMemory, bareMemory));
     std::fflush(stdout);
 
     int qtArgumentCount = 1;
