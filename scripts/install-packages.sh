@@ -8,6 +8,8 @@ if [ "${1:-}" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
     # A screen reader's view: AT-SPI on a private D-Bus session.
     packages+=(dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+    # Making the Debian package and checking it as a desktop and Debian would.
+    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
 fi
 
 missing=()

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a built tree with CPack, validates it, lists
+# and checks what it holds, and starts the program from an extracted copy on
+# a private X server.
+# Usage: check_package.sh BUILD_DIR
+set -euo pipefail
+
+build=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok:   $*"; }
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+if ! cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAIL: cpack made no package"
+    exit 1
+fi
+deb=$(ls "$work"/package/diodes_*_"$(dpkg --print-architecture)".deb)
+echo "package: $(basename "$deb")"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+
+# Control fields, and every dependency a package that Debian has.
+field() { dpkg-deb --field "$deb" "$1"; }
+check "package name diodes" test "$(field Package)" = diodes
+check "section education" test "$(field Section)" = education
+check "priority optional" test "$(field Priority)" = optional
+check "a maintainer with an address" grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)"
+check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 3
+depends=$(field Depends)
+echo "Depends: $depends"
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
+    check "depends on $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
+done
+known_package() { dpkg-query -W "$1" >/dev/null 2>&1; }
+for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do
+    check "dependency $name is a Debian package" known_package "$name"
+done
+
+# Exactly these files, where a desktop looks for them.
+expected=(
+    usr/bin/diodes
+    usr/share/applications/example.diodi.diodes.desktop
+    usr/share/metainfo/example.diodi.diodes.metainfo.xml
+    usr/share/man/man1/diodes.1.gz
+    usr/share/doc/diodes/copyright
+    usr/share/doc/diodes/changelog.gz
+    usr/share/lintian/overrides/diodes
+)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/diodes.png")
+done
+listed=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort)
+check "the package holds exactly the expected files" \
+    diff <(printf '%s\n' "${expected[@]}" | sort) <(echo "$listed")
+check "the program is executable" test -x "$root/usr/bin/diodes"
+check "the program is stripped" bash -c "! file '$root/usr/bin/diodes' | grep -q 'not stripped'"
+for size in "${sizes[@]}"; do
+    check "the ${size}x$size icon is ${size}x$size pixels" \
+        test "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x$size/apps/diodes.png")" = "${size}x$size"
+done
+
+# What a desktop and a software centre read.
+desktop=$root/usr/share/applications/example.diodi.diodes.desktop
+metainfo=$root/usr/share/metainfo/example.diodi.diodes.metainfo.xml
+check "desktop-file-validate passes" desktop-file-validate "$desktop"
+check "appstreamcli validate passes" appstreamcli validate --no-net "$metainfo"
+check "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net "$root"
+check "the entry starts the installed program" grep -qx 'Exec=diodes' "$desktop"
+check "the entry's icon is the installed one" grep -qx 'Icon=diodes' "$desktop"
+check "the entry has a Bulgarian name" grep -qx 'Name\[bg\]=Полупроводникови диоди' "$desktop"
+check "the metadata launches the entry" \
+    grep -q '<launchable type="desktop-id">example.diodi.diodes.desktop</launchable>' "$metainfo"
+check "the metadata has a Bulgarian summary" grep -q '<summary xml:lang="bg">' "$metainfo"
+check "the metadata has a Bulgarian description" grep -q '<p xml:lang="bg">' "$metainfo"
+check "the metadata refers to a screenshot" grep -q '<screenshot type="default">' "$metainfo"
+check "the metadata has a content rating" grep -q '<content_rating type="oars-1.1"/>' "$metainfo"
+
+echo "lintian:"
+if lintian --fail-on error --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
+    pass "lintian reports no error"
+else
+    fail "lintian reports an error"
+fi
+grep -v 'root privileges' "$work/lintian.log" | sed 's/^/    /' || true
+
+# The extracted program on its own X server, with nothing of the build around
+# and only what a desktop session has: a display and a UTF-8 locale.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n1 "$work/display")"
+(cd "$work" && exec env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 "$root/usr/bin/diodes") \
+    >"$work/program.log" 2>&1 &
+pids+=($!)
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
+if [ -n "$window" ]; then
+    pass "the extracted program shows its window"
+    eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
+    check "the window is 609 x 345" test "${WIDTH}x$HEIGHT" = 609x345
+else
+    fail "the extracted program shows no window"
+    cat "$work/program.log"
+fi
+check "the program still runs" kill -0 "${pids[1]}"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "the package is complete and its program starts"
