@@ -23,8 +23,18 @@ ListBox::ListBox(bool sorted, QWidget *parent)
 
 qint16 ListBox::ListIndex() const
 {
+    const int row = selectedRow();
+    if (row > std::numeric_limits<qint16>::max())
+        throw RuntimeError::overflow();
+    return qint16(row);
+}
+
+// The picked row without the 16-bit limit, for the input handlers, which must
+// never raise an error into Qt.
+int ListBox::selectedRow() const
+{
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? qint16(-1) : qint16(rows.first().row());
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void ListBox::setListIndex(qint16 row)
@@ -78,7 +88,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
         return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
-        emit pupilPicked(qint16(index.row()));
+        emit pupilPicked(index.row());
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -101,8 +111,8 @@ void ListBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
-    if (row >= 0 && row != ListIndex())
-        emit pupilPicked(qint16(row));
+    if (row >= 0 && row != selectedRow())
+        emit pupilPicked(row);
 }
 
 // A list the pupil cannot see must not tell a screen reader about its rows:
@@ -127,7 +137,7 @@ void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelect
 int ListBox::rowForKey(const QKeyEvent &event) const
 {
     const int last = count() - 1;
-    const int current = ListIndex();
+    const int current = selectedRow();
     const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
     // With nothing picked yet, the first step of any movement lands on row 0.
     const auto step = [&](int delta) {
@@ -165,7 +175,7 @@ int ListBox::rowStartingWith(const QString &typed) const
 {
     const int rows = count();
     for (int offset = 1; offset <= rows; ++offset) {
-        const int row = (std::max(int(ListIndex()), -1) + offset) % rows;
+        const int row = (selectedRow() + offset) % rows;
         if (item(row)->text().startsWith(typed, Qt::CaseInsensitive))
             return row;
     }

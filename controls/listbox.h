@@ -28,7 +28,7 @@ public:
     std::function<void()> ClickHandler() const { return clickHandler; }
 
 signals:
-    void pupilPicked(qint16 row);
+    void pupilPicked(int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -40,6 +40,7 @@ protected:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
+    int selectedRow() const;
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
 

@@ -29,6 +29,7 @@ private slots:
     void loading();
     void tailThatIsNoNumberIsWrong();
     void kindRowWithoutStoreElementIsAnError();
+    void rowPastSixteenBitsIsAnOverflow();
 };
 
 void TestFaultyCatalogue::loading_data()
@@ -98,6 +99,23 @@ void TestFaultyCatalogue::kindRowWithoutStoreElementIsAnError()
     // What happened before the error stays: the row is picked, the old picture shown.
     QCOMPARE(quiz.kindList()->ListIndex(), qint16(10));
     QCOMPARE(quiz.pictureDisplay()->Picture().get(), quiz.storeElement(10)->Picture().get());
+}
+
+void TestFaultyCatalogue::rowPastSixteenBitsIsAnOverflow()
+{
+    Catalogue catalogue = diodeCatalogue();
+    while (catalogue.kindRows.size() < 32769)
+        catalogue.kindRows.append(u"ред"_s);
+    QuizWindow quiz(catalogue);
+    QVERIFY(quiz.start());
+    quiz.kindList()->setFocus();
+    QTRY_VERIFY(quiz.kindList()->hasFocus());
+
+    // Row 32768 exists, but no 16-bit row number can name it.
+    QTest::keyClick(quiz.kindList(), Qt::Key_End);
+    QCOMPARE(quiz.errors.count(), 1);
+    QCOMPARE(quiz.errors.first().at(0).toInt(), 6);
+    QVERIFY(quiz.kindList()->selectedItems().isEmpty());
 }
 
 QTEST_MAIN(TestFaultyCatalogue)

@@ -55,7 +55,7 @@ ListBox *TestListBox::makeList(const QStringList &rows)
     for (const QString &row : rows)
         list->AddItem(row);
     list->setClickHandler([this] { ++clicks; });
-    connect(list, &ListBox::pupilPicked, list, [list](qint16 row) { list->setListIndex(row); });
+    connect(list, &ListBox::pupilPicked, list, [list](int row) { list->setListIndex(qint16(row)); });
     host->show();
     if (!QTest::qWaitForWindowExposed(host))
         qFatal("window not exposed");

@@ -5,6 +5,7 @@
 #include "controllayout.h"
 #include "image.h"
 #include "listbox.h"
+#include "numberrules.h"
 #include "picturebox.h"
 #include "runtimeerror.h"
 #include "textbox.h"
@@ -170,8 +171,9 @@ ListBox *Merovan::createListBox(qint16 index, const Catalogue &catalogue)
         list->AddItem(row);
 
     list->setClickHandler([this, index] { quiz.List1_Click(index); });
-    connect(list, &ListBox::pupilPicked, this, [this, index](qint16 row) {
-        atInputEdge([this, index, row] { List1(index).setListIndex(row); });
+    connect(list, &ListBox::pupilPicked, this, [this, index](int row) {
+        // A row past the 16-bit range cannot become ListIndex: an overflow.
+        atInputEdge([this, index, row] { List1(index).setListIndex(toInteger16(qint64(row))); });
     });
     List1.add(index, list);
     return list;
