@@ -1,3 +1,4 @@
+#include "expectedtexts.h"
 #include "quizwindow.h"
 
 #include "image.h"
@@ -6,38 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-const QString crlf = u"\r\n"_s;
-
-// Typed in from the requirement, not read from the program's own tables.
-const QStringList kinds = {
-    u"варикап "_s, u"диод на Шотки "_s, u"изправителен диод"_s, u"лазерен диод"_s, u"светодиод "_s,
-    u"симистор "_s, u"тиристор"_s, u"тунелен диод "_s, u"фотодиод "_s, u"ценеров диод "_s,
-};
-
-const QStringList definitions = {
-    u"в който активната среда е полупроводник"_s,
-    u"за комутиране/регулиране на високо напрежение и ток"_s,
-    u"за превключвател при високо напрежение/мощност"_s,
-    u"запушеният p-n преход се отпушва при облъчване със светлина"_s,
-    u"излъчва светлина при право свързване"_s,
-    u"използва се за променлив кондензатор"_s,
-    u"имат p-n преход с малка ширина"_s,
-    u"обратим пробив на p-n преход., за стабилизиране на напрежението"_s,
-    u"пропуска ток само в едната посока (вентилен ефект)"_s,
-    u"с по-голямо бързодействие от обикновените диоди"_s,
-};
-
-// The definition row that belongs to each kind row.
-const QList<int> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};
-
-const QString incomplete = u"Непълен избор!\r\n"_s;
-const QString wrong = u"Грешен избор!!!\r\n"_s;
-const QString prompt = u"Направете своя избор!\r\n"_s;
-
-
-} // namespace
+using namespace Expected;
 
 class TestQuiz : public QObject
 {
