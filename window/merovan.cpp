@@ -1,5 +1,6 @@
 #include "merovan.h"
 
+#include "accessiblewindow.h"
 #include "catalogue.h"
 #include "commandbutton.h"
 #include "controllayout.h"
@@ -11,6 +12,7 @@
 #include "textbox.h"
 
 #include <QFileInfo>
+#include <QAccessible>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -69,6 +71,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Merovan"));
+    QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
     setWindowIcon(iconFrom(catalogue.iconPath));
     setFixedSize(clientWidth, clientHeight);

@@ -180,6 +180,9 @@ def play(program):
           "the definition list's rows read as the ten definitions, without answer tails")
     check(text_of(message_box).startswith("Да се състави проект"), "the message box reads the assignment")
     check(picture.get_description() == "", "the empty picture display describes nothing")
+    # Nothing a screen reader can step to may carry an answer tail.
+    tails = [a.get_name() for a in descendants(window) if re.search(r"-\d\d$", a.get_name() or "")]
+    check(not tails, f"no answer tail can be reached in the window (reachable: {tails[:3]})")
     unnamed = [a.get_role_name() for a in descendants(window)
                if {"focusable", "showing"} <= states(a) and a.get_role_name() != "list item" and not a.get_name()]
     check(not unnamed, f"every control the keyboard reaches has a name (unnamed: {unnamed})")
