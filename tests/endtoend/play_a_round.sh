@@ -7,26 +7,10 @@ set -euo pipefail
 
 program=$1
 screenshot=${2:-}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../scriptsupport.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# A display number of its own, so that parallel tests never meet.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_x_server
+export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Qt's own options must change nothing: the program takes no command line.

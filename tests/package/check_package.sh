@@ -6,19 +6,8 @@
 set -euo pipefail
 
 build=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../scriptsupport.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 pass() { echo "ok:   $*"; }
 check() {
     local what=$1
@@ -103,11 +92,7 @@ grep -v 'root privileges' "$work/lintian.log" | sed 's/^/    /' || true
 
 # The extracted program on its own X server, with nothing of the build around
 # and only what a desktop session has: a display and a UTF-8 locale.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(head -n1 "$work/display")"
+start_x_server
 (cd "$work" && exec env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 "$root/usr/bin/diodes") \
     >"$work/program.log" 2>&1 &
 pids+=($!)
