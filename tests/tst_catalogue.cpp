@@ -10,70 +10,53 @@ class TestCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    void kindRows_data();
-    void kindRows();
-    void keyRows_data();
-    void keyRows();
+    void rows_data();
+    void rows();
     void fixedTexts();
     void pnIsWrittenInLatin();
 };
 
-void TestCatalogue::kindRows_data()
+void TestCatalogue::rows_data()
 {
+    QTest::addColumn<bool>("kindList");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("length");
-    QTest::newRow("varicap_keeps_blank") << 0 << QStringLiteral("варикап ") << 8;
-    QTest::newRow("schottky_keeps_blank") << 1 << QStringLiteral("диод на Шотки ") << 14;
-    QTest::newRow("rectifier_ends_in_letter") << 2 << QStringLiteral("изправителен диод") << 17;
-    QTest::newRow("laser_ends_in_letter") << 3 << QStringLiteral("лазерен диод") << 12;
-    QTest::newRow("led_keeps_blank") << 4 << QStringLiteral("светодиод ") << 10;
-    QTest::newRow("triac_keeps_blank") << 5 << QStringLiteral("симистор ") << 9;
-    QTest::newRow("thyristor_ends_in_letter") << 6 << QStringLiteral("тиристор") << 8;
-    QTest::newRow("tunnel_keeps_blank") << 7 << QStringLiteral("тунелен диод ") << 13;
-    QTest::newRow("photodiode_keeps_blank") << 8 << QStringLiteral("фотодиод ") << 9;
-    QTest::newRow("zener_keeps_blank") << 9 << QStringLiteral("ценеров диод ") << 13;
+    QTest::newRow("kind_varicap_keeps_blank") << true << 0 << QStringLiteral("варикап ") << 8;
+    QTest::newRow("kind_schottky_keeps_blank") << true << 1 << QStringLiteral("диод на Шотки ") << 14;
+    QTest::newRow("kind_rectifier_ends_in_letter") << true << 2 << QStringLiteral("изправителен диод") << 17;
+    QTest::newRow("kind_laser_ends_in_letter") << true << 3 << QStringLiteral("лазерен диод") << 12;
+    QTest::newRow("kind_led_keeps_blank") << true << 4 << QStringLiteral("светодиод ") << 10;
+    QTest::newRow("kind_triac_keeps_blank") << true << 5 << QStringLiteral("симистор ") << 9;
+    QTest::newRow("kind_thyristor_ends_in_letter") << true << 6 << QStringLiteral("тиристор") << 8;
+    QTest::newRow("kind_tunnel_keeps_blank") << true << 7 << QStringLiteral("тунелен диод ") << 13;
+    QTest::newRow("kind_photodiode_keeps_blank") << true << 8 << QStringLiteral("фотодиод ") << 9;
+    QTest::newRow("kind_zener_keeps_blank") << true << 9 << QStringLiteral("ценеров диод ") << 13;
+    QTest::newRow("key_laser_tail_04") << false << 0 << QStringLiteral("в който активната среда е полупроводник -04") << 43;
+    QTest::newRow("key_triac_tail_06") << false << 1 << QStringLiteral("за комутиране/регулиране на високо напрежение и ток -06") << 55;
+    QTest::newRow("key_thyristor_tail_07") << false << 2 << QStringLiteral("за превключвател при високо напрежение/мощност -07") << 50;
+    QTest::newRow("key_photodiode_tail_09")
+        << false << 3 << QStringLiteral("запушеният p-n преход се отпушва при облъчване със светлина -09") << 63;
+    QTest::newRow("key_led_tail_05") << false << 4 << QStringLiteral("излъчва светлина при право свързване -05") << 40;
+    QTest::newRow("key_varicap_tail_01") << false << 5 << QStringLiteral("използва се за променлив кондензатор -01") << 40;
+    QTest::newRow("key_tunnel_tail_08") << false << 6 << QStringLiteral("имат p-n преход с малка ширина -08") << 34;
+    QTest::newRow("key_zener_tail_dot_10")
+        << false << 7 << QStringLiteral("обратим пробив на p-n преход., за стабилизиране на напрежението.-10") << 67;
+    QTest::newRow("key_rectifier_tail_03") << false << 8 << QStringLiteral("пропуска ток само в едната посока (вентилен ефект) -03") << 54;
+    QTest::newRow("key_schottky_tail_02") << false << 9 << QStringLiteral("с по-голямо бързодействие от обикновените диоди -02") << 51;
 }
 
-void TestCatalogue::kindRows()
+void TestCatalogue::rows()
 {
+    QFETCH(bool, kindList);
     QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(int, length);
     const Catalogue catalogue = diodeCatalogue();
-    QCOMPARE(catalogue.kindRows.size(), 10);
-    QCOMPARE(catalogue.kindRows.at(row), text);
-    QCOMPARE(catalogue.kindRows.at(row).size(), length);
-}
-
-void TestCatalogue::keyRows_data()
-{
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("length");
-    QTest::newRow("laser_tail_04") << 0 << QStringLiteral("в който активната среда е полупроводник -04") << 43;
-    QTest::newRow("triac_tail_06") << 1 << QStringLiteral("за комутиране/регулиране на високо напрежение и ток -06") << 55;
-    QTest::newRow("thyristor_tail_07") << 2 << QStringLiteral("за превключвател при високо напрежение/мощност -07") << 50;
-    QTest::newRow("photodiode_tail_09")
-        << 3 << QStringLiteral("запушеният p-n преход се отпушва при облъчване със светлина -09") << 63;
-    QTest::newRow("led_tail_05") << 4 << QStringLiteral("излъчва светлина при право свързване -05") << 40;
-    QTest::newRow("varicap_tail_01") << 5 << QStringLiteral("използва се за променлив кондензатор -01") << 40;
-    QTest::newRow("tunnel_tail_08") << 6 << QStringLiteral("имат p-n преход с малка ширина -08") << 34;
-    QTest::newRow("zener_tail_dot_10")
-        << 7 << QStringLiteral("обратим пробив на p-n преход., за стабилизиране на напрежението.-10") << 67;
-    QTest::newRow("rectifier_tail_03") << 8 << QStringLiteral("пропуска ток само в едната посока (вентилен ефект) -03") << 54;
-    QTest::newRow("schottky_tail_02") << 9 << QStringLiteral("с по-голямо бързодействие от обикновените диоди -02") << 51;
-}
-
-void TestCatalogue::keyRows()
-{
-    QFETCH(int, row);
-    QFETCH(QString, text);
-    QFETCH(int, length);
-    const Catalogue catalogue = diodeCatalogue();
-    QCOMPARE(catalogue.keyRows.size(), 10);
-    QCOMPARE(catalogue.keyRows.at(row), text);
-    QCOMPARE(catalogue.keyRows.at(row).size(), length);
+    const QStringList &rows = kindList ? catalogue.kindRows : catalogue.keyRows;
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(rows.at(row), text);
+    QCOMPARE(rows.at(row).size(), length);
 }
 
 void TestCatalogue::fixedTexts()
