@@ -1,5 +1,6 @@
 #include "quiz.h"
 
+#include "controlroles.h"
 #include "listbox.h"
 #include "numberrules.h"
 #include "picturebox.h"
@@ -9,10 +10,6 @@
 
 namespace {
 
-enum List : qint16 { kindList = 0, definitionList = 1, keyList = 2 };
-enum Button : qint16 { checkButton = 0, clearButton = 1 };
-constexpr qint16 messageBox = 0;
-constexpr qint16 pictureDisplay = 0;
 constexpr int answerTailLength = 4;
 constexpr int kindNumberDigits = 2;
 
@@ -30,31 +27,31 @@ Quiz::Quiz(const ControlArray<ListBox> &List1, const ControlArray<TextBox> &Text
 // answer tail by count alone: no row is searched, skipped or trimmed.
 void Quiz::Form_Load()
 {
-    List1(definitionList).Clear();
-    const qint16 lastRow = subtract16(List1(keyList).ListCount(), 1);
-    List1(keyList).setVisible(false);
+    List1(Role::definitionList).Clear();
+    const qint16 lastRow = subtract16(List1(Role::keyList).ListCount(), 1);
+    List1(Role::keyList).setVisible(false);
     for (int row = 0; row <= lastRow; ++row) {
-        const QString keyRow = List1(keyList).List(qint16(row));
+        const QString keyRow = List1(Role::keyList).List(qint16(row));
         const qint16 cutLength = toInteger16(qint64(lengthOf(keyRow)) - answerTailLength);
-        List1(definitionList).AddItem(leftmost(keyRow, cutLength));
+        List1(Role::definitionList).AddItem(leftmost(keyRow, cutLength));
     }
 }
 
 void Quiz::List1_Click(qint16 Index)
 {
     switch (Index) {
-    case kindList: {
+    case Role::kindList: {
         // Kind row r shows store element r + 1; with no kind picked that is the
         // display itself, which then keeps its last picture.
-        const qint16 kindNumber = add16(List1(kindList).ListIndex(), 1);
-        PictureBox &display = Picture1(pictureDisplay);
+        const qint16 kindNumber = add16(List1(Role::kindList).ListIndex(), 1);
+        PictureBox &display = Picture1(Role::pictureDisplay);
         display.setPicture(Picture1(kindNumber).Picture());
         break;
     }
-    case definitionList: {
+    case Role::definitionList: {
         // The hidden key list follows, so the check can read the answer tail.
-        ListBox &keys = List1(keyList);
-        keys.setListIndex(List1(definitionList).ListIndex());
+        ListBox &keys = List1(Role::keyList);
+        keys.setListIndex(List1(Role::definitionList).ListIndex());
         break;
     }
     default:
@@ -65,10 +62,10 @@ void Quiz::List1_Click(qint16 Index)
 void Quiz::Command1_Click(qint16 Index)
 {
     switch (Index) {
-    case checkButton:
+    case Role::checkButton:
         check();
         break;
-    case clearButton:
+    case Role::clearButton:
         reset();
         break;
     default:
@@ -78,24 +75,24 @@ void Quiz::Command1_Click(qint16 Index)
 
 void Quiz::check()
 {
-    const qint16 kindRow = List1(kindList).ListIndex();
-    const qint16 keyRow = List1(keyList).ListIndex();
+    const qint16 kindRow = List1(Role::kindList).ListIndex();
+    const qint16 keyRow = List1(Role::keyList).ListIndex();
     if (kindRow < 0 || keyRow < 0) {
-        Text1(messageBox).setText(Verdicts::incompleteChoice + Verdicts::lineBreak);
+        Text1(Role::messageBox).setText(Verdicts::incompleteChoice + Verdicts::lineBreak);
         return;
     }
 
-    const QString kindNumber = rightmost(List1(keyList).List(keyRow), kindNumberDigits);
+    const QString kindNumber = rightmost(List1(Role::keyList).List(keyRow), kindNumberDigits);
     const qint16 expectedKindRow = toInteger16(subtractChecked(numericValue(kindNumber), 1.0));
     if (expectedKindRow != kindRow) {
-        Text1(messageBox).setText(Verdicts::wrongChoice + Verdicts::lineBreak);
+        Text1(Role::messageBox).setText(Verdicts::wrongChoice + Verdicts::lineBreak);
         return;
     }
 
     // Written line by line, each write reading back what the box holds.
-    TextBox &box = Text1(messageBox);
-    box.setText(Verdicts::nameLabel + List1(kindList).List(kindRow) + Verdicts::lineBreak);
-    box.setText(box.Text() + Verdicts::definitionLabel + List1(definitionList).List(keyRow) + Verdicts::lineBreak);
+    TextBox &box = Text1(Role::messageBox);
+    box.setText(Verdicts::nameLabel + List1(Role::kindList).List(kindRow) + Verdicts::lineBreak);
+    box.setText(box.Text() + Verdicts::definitionLabel + List1(Role::definitionList).List(keyRow) + Verdicts::lineBreak);
     box.setText(box.Text() + Verdicts::rightChoice + Verdicts::lineBreak);
 }
 
@@ -103,7 +100,7 @@ void Quiz::check()
 // key list is cleared through the definition list, and the prompt comes last.
 void Quiz::reset()
 {
-    List1(kindList).setListIndex(-1);
-    List1(definitionList).setListIndex(-1);
-    Text1(messageBox).setText(Verdicts::makeYourChoice + Verdicts::lineBreak);
+    List1(Role::kindList).setListIndex(-1);
+    List1(Role::definitionList).setListIndex(-1);
+    Text1(Role::messageBox).setText(Verdicts::makeYourChoice + Verdicts::lineBreak);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controlroles.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -37,17 +39,17 @@ inline constexpr std::array<ControlRow, 21> controlRows = {{
     {ControlKind::PictureBox, 3, "storeElement3", 4800, 1560, 1935, 1695, false, 13, u""},
     {ControlKind::PictureBox, 2, "storeElement2", 4560, 1440, 1935, 1695, false, 12, u""},
     {ControlKind::PictureBox, 1, "storeElement1", 4320, 1320, 1935, 1695, false, 11, u""},
-    {ControlKind::PictureBox, 0, "pictureDisplay", 120, 3120, 1935, 1695, true, 10, u"Изображение на диода"},
-    {ControlKind::CommandButton, 1, "clearButton", 3240, 2640, 1455, 375, true, 7, u"Почисти"},
-    {ControlKind::CommandButton, 0, "checkButton", 720, 2640, 1455, 375, true, 6, u"Провери"},
-    {ControlKind::ListBox, 2, "keyList", 6240, 840, 1935, 1485, false, 5, u""},
-    {ControlKind::ListBox, 1, "definitionList", 2520, 960, 6615, 1485, true, 4, u"Особеност"},
-    {ControlKind::ListBox, 0, "kindList", 120, 960, 2415, 1485, true, 3, u"Название"},
-    {ControlKind::TextBox, 1, "quoteBox", 2520, 3360, 6735, 1815, false, 1, u""},
-    {ControlKind::TextBox, 0, "messageBox", 2280, 3120, 6735, 1815, true, 0, u"Съобщение"},
-    {ControlKind::Label, 2, "definitionHeading", 3960, 480, 3495, 375, true, 9, u"Особеност"},
-    {ControlKind::Label, 1, "kindHeading", 480, 480, 1575, 375, true, 8, u"Название"},
-    {ControlKind::Label, 0, "titleHeading", 2280, 0, 4575, 375, true, 2, u"Видове полупроводникови диоди"},
+    {ControlKind::PictureBox, Role::pictureDisplay, "pictureDisplay", 120, 3120, 1935, 1695, true, 10, u"Изображение на диода"},
+    {ControlKind::CommandButton, Role::clearButton, "clearButton", 3240, 2640, 1455, 375, true, 7, u"Почисти"},
+    {ControlKind::CommandButton, Role::checkButton, "checkButton", 720, 2640, 1455, 375, true, 6, u"Провери"},
+    {ControlKind::ListBox, Role::keyList, "keyList", 6240, 840, 1935, 1485, false, 5, u""},
+    {ControlKind::ListBox, Role::definitionList, "definitionList", 2520, 960, 6615, 1485, true, 4, u"Особеност"},
+    {ControlKind::ListBox, Role::kindList, "kindList", 120, 960, 2415, 1485, true, 3, u"Название"},
+    {ControlKind::TextBox, Role::quoteBox, "quoteBox", 2520, 3360, 6735, 1815, false, 1, u""},
+    {ControlKind::TextBox, Role::messageBox, "messageBox", 2280, 3120, 6735, 1815, true, 0, u"Съобщение"},
+    {ControlKind::Label, Role::definitionHeading, "definitionHeading", 3960, 480, 3495, 375, true, 9, u"Особеност"},
+    {ControlKind::Label, Role::kindHeading, "kindHeading", 480, 480, 1575, 375, true, 8, u"Название"},
+    {ControlKind::Label, Role::titleHeading, "titleHeading", 2280, 0, 4575, 375, true, 2, u"Видове полупроводникови диоди"},
 }};
 
 // The window's client area: 9135 x 5175 twips.

@@ -3,6 +3,7 @@
 #include "accessiblewindow.h"
 #include "catalogue.h"
 #include "commandbutton.h"
+#include "controlroles.h"
 #include "controllayout.h"
 #include "image.h"
 #include "listbox.h"
@@ -121,7 +122,7 @@ void Merovan::showAtStart()
     show();
     // Without a window manager nobody else would give the window the keyboard.
     activateWindow();
-    Text1(0).setFocus(Qt::OtherFocusReason);
+    Text1(Role::messageBox).setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogue)
@@ -144,8 +145,9 @@ QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogu
 PictureBox *Merovan::createPictureBox(qint16 index)
 {
     auto *box = new PictureBox(this);
-    // Store element k holds the picture of kind number k; the display starts empty.
-    if (index > 0 && std::size_t(index) <= pictures.size())
+    // Store element k holds the picture of kind number k, that of kind row
+    // k - 1; the display starts empty.
+    if (index != Role::pictureDisplay && std::size_t(index) <= pictures.size())
         box->setPicture(pictures[index - 1]);
     Picture1.add(index, box);
     return box;
@@ -165,11 +167,11 @@ CommandButton *Merovan::createCommandButton(qint16 index)
 ListBox *Merovan::createListBox(qint16 index, const Catalogue &catalogue)
 {
     // The kind list keeps the catalogue's order; the other two sort.
-    const bool sorted = index != 0;
+    const bool sorted = index != Role::kindList;
     auto *list = new ListBox(sorted, this);
-    const QStringList rows = index == 0 ? catalogue.kindRows
-                           : index == 1 ? QStringList{catalogue.placeholderRow}
-                                        : catalogue.keyRows;
+    const QStringList rows = index == Role::kindList       ? catalogue.kindRows
+                           : index == Role::definitionList ? QStringList{catalogue.placeholderRow}
+                                                           : catalogue.keyRows;
     for (const QString &row : rows)
         list->AddItem(row);
 
@@ -185,7 +187,7 @@ ListBox *Merovan::createListBox(qint16 index, const Catalogue &catalogue)
 TextBox *Merovan::createTextBox(qint16 index, const Catalogue &catalogue)
 {
     auto *box = new TextBox(this);
-    box->setText(index == 0 ? catalogue.assignmentText : catalogue.quotation);
+    box->setText(index == Role::messageBox ? catalogue.assignmentText : catalogue.quotation);
     Text1.add(index, box);
     return box;
 }
