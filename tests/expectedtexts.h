@@ -31,6 +31,16 @@ inline const QStringList definitions = {
     u"с по-голямо бързодействие от обикновените диоди"_s,
 };
 
+// The picture of kind number k, at position k - 1: for the light-emitting
+// diode (5) the arrows point away, for the photodiode (9) they point in.
+inline const QStringList pictures = {
+    u":/pictures/varicap.svg"_s,   u":/pictures/schottky.svg"_s, u":/pictures/rectifier.svg"_s,
+    u":/pictures/laser.svg"_s,     u":/pictures/led.svg"_s,      u":/pictures/triac.svg"_s,
+    u":/pictures/thyristor.svg"_s, u":/pictures/tunnel.svg"_s,   u":/pictures/photodiode.svg"_s,
+    u":/pictures/zener.svg"_s,
+};
+inline const QString icon = u":/pictures/hamburger.xpm"_s;
+
 // The definition row that belongs to each kind row.
 inline constexpr std::array<int, 10> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};
 

@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "diodecatalogue.h"
+#include "expectedtexts.h"
 
 #include <QTest>
 
@@ -13,6 +14,7 @@ private slots:
     void rows_data();
     void rows();
     void fixedTexts();
+    void pictureOfEachKind();
     void pnIsWrittenInLatin();
 };
 
@@ -77,6 +79,15 @@ void TestCatalogue::fixedTexts()
 
     QCOMPARE(catalogue.quotation.size(), 114);
     QVERIFY(catalogue.quotation.endsWith(QStringLiteral("било. \r\n")));
+}
+
+void TestCatalogue::pictureOfEachKind()
+{
+    // The light-emitting diode and the photodiode have drawings of one size
+    // that differ only in their arrows: nothing but this table tells them apart.
+    const Catalogue catalogue = diodeCatalogue();
+    QCOMPARE(catalogue.picturePaths, Expected::pictures);
+    QCOMPARE(catalogue.iconPath, Expected::icon);
 }
 
 void TestCatalogue::pnIsWrittenInLatin()

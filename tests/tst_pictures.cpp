@@ -1,3 +1,5 @@
+#include "expectedtexts.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -52,14 +54,7 @@ bool isInk(QRgb pixel, QRgb background)
            || std::abs(qBlue(pixel) - qBlue(background)) > 40;
 }
 
-const QStringList allPictures{
-    QStringLiteral(":/pictures/varicap.svg"),   QStringLiteral(":/pictures/schottky.svg"),
-    QStringLiteral(":/pictures/rectifier.svg"), QStringLiteral(":/pictures/laser.svg"),
-    QStringLiteral(":/pictures/led.svg"),       QStringLiteral(":/pictures/triac.svg"),
-    QStringLiteral(":/pictures/thyristor.svg"), QStringLiteral(":/pictures/tunnel.svg"),
-    QStringLiteral(":/pictures/photodiode.svg"), QStringLiteral(":/pictures/zener.svg"),
-    QStringLiteral(":/pictures/hamburger.xpm"),
-};
+const QStringList allPictures = Expected::pictures + QStringList{Expected::icon};
 
 } // namespace
 

@@ -21,6 +21,8 @@ private slots:
     void incompleteChoice();
     void kindPickShowsItsStoreElement();
     void pictureIsShownUnscaledFromTopLeft();
+    void lightArrowsTellLedFromPhotodiode_data();
+    void lightArrowsTellLedFromPhotodiode();
     void definitionPickSelectsSameKeyRow();
     void resetRunsNestedClicksThenWritesPrompt();
     void keyListClickChangesNothing();
@@ -169,6 +171,36 @@ void TestQuiz::pictureIsShownUnscaledFromTopLeft()
     const QImage triacPicture = quiz.storeElement(6)->Picture()->pixmap(1.0).toImage();
     QCOMPARE(QColor(triac.pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
     QCOMPARE(triac.pixel(128, 112), empty.pixel(128, 112));
+}
+
+void TestQuiz::lightArrowsTellLedFromPhotodiode_data()
+{
+    QTest::addColumn<int>("kindRow");
+    QTest::addColumn<bool>("arrowsPointAway");
+    QTest::newRow("light_emitting_diode_arrows_point_away") << 4 << true;
+    QTest::newRow("photodiode_arrows_point_in") << 8 << false;
+}
+
+// The two drawings are of one size and differ only in their arrows, so only
+// their pixels show which one the display got.
+void TestQuiz::lightArrowsTellLedFromPhotodiode()
+{
+    QFETCH(int, kindRow);
+    QFETCH(bool, arrowsPointAway);
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    quiz.pick(quiz.kindList(), kindRow);
+    const QImage shown = quiz.pictureDisplay()->grab().toImage();
+    const QPoint inner = quiz.pictureDisplay()->contentsRect().topLeft();
+
+    // Arrow heads in picture pixels: at the upper right ends of the arrows
+    // for light that leaves the diode, at the lower left ends, over the
+    // triangle, for light that falls on it.
+    const auto isInk = [&](QPoint at) { return qGray(shown.pixel(inner + at)) < 128; };
+    for (const QPoint &head : {QPoint(58, 3), QPoint(65, 4)})
+        QVERIFY2(isInk(head) == arrowsPointAway, qPrintable(u"upper right %1,%2"_s.arg(head.x()).arg(head.y())));
+    for (const QPoint &head : {QPoint(54, 11), QPoint(61, 12)})
+        QVERIFY2(isInk(head) != arrowsPointAway, qPrintable(u"lower left %1,%2"_s.arg(head.x()).arg(head.y())));
 }
 
 void TestQuiz::definitionPickSelectsSameKeyRow()
