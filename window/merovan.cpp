@@ -20,7 +20,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -28,26 +27,6 @@ constexpr auto webSiteAddress = u"www.diodi.example";
 constexpr auto title = u"Физика - Полупроводникови диоди";
 
 constexpr QRgb windowColour = qRgb(192, 192, 255);
-constexpr QRgb headingColour = qRgb(255, 192, 128);
-
-struct ButtonSetting
-{
-    const char16_t *caption;
-    QRgb colour;
-};
-
-// By element number of Command1: the check button, then the clear button.
-constexpr std::array<ButtonSetting, 2> buttonSettings = {{
-    {u"Провери", qRgb(0, 255, 0)},
-    {u"Почисти", qRgb(255, 0, 0)},
-}};
-
-// By element number of Label1: the title, the kind and the definition heading.
-constexpr std::array<const char16_t *, 3> headingCaptions = {
-    u"Видове полупроводникови диоди",
-    u"Название",
-    u"Особеност",
-};
 
 // Named by its suffix, the icon's format needs no guessing: QIcon would
 // otherwise load every image plugin to ask it, the largest single cost of
@@ -93,7 +72,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
         control->setObjectName(QString::fromLatin1(row.objectName));
         control->setGeometry(pixelsOf(row));
         control->setVisible(row.shown);
-        control->setAccessibleName(QString::fromUtf16(row.accessibleName));
+        control->setAccessibleName(QString::fromUtf16(*row.accessibleName ? row.accessibleName : row.caption));
         created.push_back(control);
         // Labels never take the focus; their numbers only fill the sequence.
         if (control->focusPolicy() != Qt::NoFocus)
@@ -131,13 +110,13 @@ QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogu
     case ControlKind::PictureBox:
         return createPictureBox(row.index);
     case ControlKind::CommandButton:
-        return createCommandButton(row.index);
+        return createCommandButton(row);
     case ControlKind::ListBox:
         return createListBox(row.index, catalogue);
     case ControlKind::TextBox:
         return createTextBox(row.index, catalogue);
     case ControlKind::Label:
-        return createLabel(row.index);
+        return createLabel(row);
     }
     Q_UNREACHABLE();
 }
@@ -153,10 +132,10 @@ PictureBox *Merovan::createPictureBox(qint16 index)
     return box;
 }
 
-CommandButton *Merovan::createCommandButton(qint16 index)
+CommandButton *Merovan::createCommandButton(const ControlRow &row)
 {
-    const ButtonSetting &setting = buttonSettings.at(index);
-    auto *button = new CommandButton(QString::fromUtf16(setting.caption), QColor(setting.colour), this);
+    const qint16 index = row.index;
+    auto *button = new CommandButton(QString::fromUtf16(row.caption), QColor(row.backColour), this);
     connect(button, &QPushButton::clicked, this, [this, index] {
         atInputEdge([this, index] { quiz.Command1_Click(index); });
     });
@@ -192,15 +171,15 @@ TextBox *Merovan::createTextBox(qint16 index, const Catalogue &catalogue)
     return box;
 }
 
-QLabel *Merovan::createLabel(qint16 index)
+QLabel *Merovan::createLabel(const ControlRow &row)
 {
-    auto *label = new QLabel(QString::fromUtf16(headingCaptions.at(index)), this);
+    auto *label = new QLabel(QString::fromUtf16(row.caption), this);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette fill = label->palette();
-    fill.setColor(QPalette::Window, QColor(headingColour));
+    fill.setColor(QPalette::Window, QColor(row.backColour));
     label->setPalette(fill);
     label->setAutoFillBackground(true);
-    Label1.add(index, label);
+    Label1.add(row.index, label);
     return label;
 }
 

@@ -39,10 +39,10 @@ signals:
 private:
     QWidget *createControl(const ControlRow &row, const Catalogue &catalogue);
     PictureBox *createPictureBox(qint16 index);
-    CommandButton *createCommandButton(qint16 index);
+    CommandButton *createCommandButton(const ControlRow &row);
     ListBox *createListBox(qint16 index, const Catalogue &catalogue);
     TextBox *createTextBox(qint16 index, const Catalogue &catalogue);
-    QLabel *createLabel(qint16 index);
+    QLabel *createLabel(const ControlRow &row);
     void atInputEdge(const std::function<void()> &pupilAction);
 
     std::vector<std::shared_ptr<const Image>> pictures;
