@@ -2,6 +2,7 @@
 
 #include "focusmark.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -28,4 +29,14 @@ void CommandButton::paintEvent(QPaintEvent *)
 
     if (hasFocus())
         drawFocusMark(painter, rect().adjusted(4, 4, -4, -4));
+}
+
+// QPushButton takes Return only as a default button, and neither button is
+// one: Return in a list or the message box must press nothing.
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        click();
+    else
+        QPushButton::keyPressEvent(event);
 }

@@ -4,7 +4,9 @@
 #include <QPushButton>
 
 // A push button whose whole face is its own colour, with a plain bevel that
-// sinks while it is pressed and a dotted mark while it has the focus.
+// sinks while it is pressed and a dotted mark while it has the focus. With
+// the focus, Space, Return and the keypad's Enter press it; it is never the
+// window's default button, so elsewhere Return presses nothing.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor backColor;

@@ -25,7 +25,8 @@ private slots:
     void definitionListLiesAboveKindList();
     void focusAndPressAreVisible();
     void tabOrderAndFirstFocus();
-    void enterAndEscapePressNothing();
+    void keysOnTheFocusedControl_data();
+    void keysOnTheFocusedControl();
     void loadsBeforeShowing();
     void closingEndsTheProgram();
 
@@ -256,8 +257,41 @@ void TestWindow::tabOrderAndFirstFocus()
     QCOMPARE(quiz.definitionList()->ListIndex(), qint16(-1));
 }
 
-void TestWindow::enterAndEscapePressNothing()
+void TestWindow::keysOnTheFocusedControl_data()
 {
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("answer"); // empty: no button pressed, the assignment stays
+
+    const QString incomplete = u"Непълен избор!\r\n"_s;
+    const QString prompt = u"Направете своя избор!\r\n"_s;
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    // A focused button is pressed from the keyboard by Space, Return and the keypad's Enter.
+    QTest::newRow("space_presses_check_button") << u"checkButton"_s << int(Qt::Key_Space) << none << incomplete;
+    QTest::newRow("return_presses_check_button") << u"checkButton"_s << int(Qt::Key_Return) << none << incomplete;
+    QTest::newRow("keypad_enter_presses_check_button") << u"checkButton"_s << int(Qt::Key_Enter) << keypad << incomplete;
+    QTest::newRow("return_presses_clear_button") << u"clearButton"_s << int(Qt::Key_Return) << none << prompt;
+    QTest::newRow("keypad_enter_presses_clear_button") << u"clearButton"_s << int(Qt::Key_Enter) << keypad << prompt;
+    QTest::newRow("escape_presses_no_button") << u"checkButton"_s << int(Qt::Key_Escape) << none << QString();
+    // No button is the window's default or cancel button.
+    for (const QString &control : {u"kindList"_s, u"definitionList"_s, u"messageBox"_s, u"pictureDisplay"_s}) {
+        QTest::addRow("return_in_%s_presses_nothing", qPrintable(control))
+            << control << int(Qt::Key_Return) << none << QString();
+        QTest::addRow("keypad_enter_in_%s_presses_nothing", qPrintable(control))
+            << control << int(Qt::Key_Enter) << keypad << QString();
+        QTest::addRow("escape_in_%s_presses_nothing", qPrintable(control))
+            << control << int(Qt::Key_Escape) << none << QString();
+    }
+}
+
+void TestWindow::keysOnTheFocusedControl()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, answer);
     QuizWindow quiz;
     quiz.window.Form_Load();
     quiz.window.showAtStart();
@@ -266,22 +300,15 @@ void TestWindow::enterAndEscapePressNothing()
     QSignalSpy clears(quiz.clearButton(), &QPushButton::clicked);
     const QString assignment = quiz.messageBox()->Text();
 
-    for (int stop = 0; stop < 6; ++stop) {
-        QWidget *focused = QApplication::focusWidget();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(focused, key);
-        QTest::keyClick(focused, Qt::Key_Tab);
-    }
-    QCOMPARE(checks.count(), 0);
-    QCOMPARE(clears.count(), 0);
-    QCOMPARE(quiz.messageBox()->Text(), assignment);
-    QVERIFY(quiz.window.isVisible());
+    quiz.window.findChild<QWidget *>(focused)->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), focused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 
-    // Space is how the keyboard presses the button that has the focus.
-    quiz.checkButton()->setFocus();
-    QTest::keyClick(quiz.checkButton(), Qt::Key_Space);
-    QCOMPARE(checks.count(), 1);
-    QCOMPARE(quiz.messageBox()->Text(), u"Непълен избор!\r\n"_s);
+    const bool pressed = !answer.isEmpty();
+    QCOMPARE(checks.count(), pressed && focused == u"checkButton"_s ? 1 : 0);
+    QCOMPARE(clears.count(), pressed && focused == u"clearButton"_s ? 1 : 0);
+    QCOMPARE(quiz.messageBox()->Text(), pressed ? answer : assignment);
+    QVERIFY(quiz.window.isVisible());
 }
 
 void TestWindow::loadsBeforeShowing()

@@ -110,6 +110,13 @@ click "${message_box[@]}"
 keys Tab Tab Tab space
 click "${message_box[@]}"
 expect_message 'Непълен избор!' 'check pressed with Space'
+# The keypad's Enter and Return press the focused button too.
+keys Tab Tab Tab Tab KP_Enter
+click "${message_box[@]}"
+expect_message 'Направете своя избор!' 'clear pressed with the keypad Enter'
+keys Tab Tab Tab Return
+click "${message_box[@]}"
+expect_message 'Непълен избор!' 'check pressed with Return'
 
 kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended during the round"
 if [ "$failures" -gt 0 ]; then
