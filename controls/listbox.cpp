@@ -1,12 +1,12 @@
 #include "listbox.h"
 
+#include "integer16.h"
 #include "runtimeerror.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 constexpr int notANavigationKey = -2;
@@ -23,10 +23,7 @@ ListBox::ListBox(bool sorted, QWidget *parent)
 
 qint16 ListBox::ListIndex() const
 {
-    const int row = selectedRow();
-    if (row > std::numeric_limits<qint16>::max())
-        throw RuntimeError::overflow();
-    return qint16(row);
+    return toInteger16(selectedRow());
 }
 
 // The picked row without the 16-bit limit, for the input handlers, which must
@@ -51,9 +48,7 @@ void ListBox::setListIndex(qint16 row)
 
 qint16 ListBox::ListCount() const
 {
-    if (count() > std::numeric_limits<qint16>::max())
-        throw RuntimeError::overflow();
-    return qint16(count());
+    return toInteger16(count());
 }
 
 QString ListBox::List(qint16 row) const

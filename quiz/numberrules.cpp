@@ -3,7 +3,6 @@
 #include "runtimeerror.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -81,20 +80,13 @@ double subtractChecked(double minuend, double subtrahend)
 
 qint16 toInteger16(double value)
 {
-    if (std::isnan(value))
-        throw RuntimeError::overflow();
     // nearbyint follows the default rounding mode: to nearest, halves to even.
     const double rounded = std::nearbyint(value);
-    if (rounded < std::numeric_limits<qint16>::min() || rounded > std::numeric_limits<qint16>::max())
+    // A NaN, or a value past 64 bits, has no integer to convert to; it is as
+    // much an overflow as any other value past 16 bits.
+    if (!(std::fabs(rounded) < 0x1p63))
         throw RuntimeError::overflow();
-    return qint16(rounded);
-}
-
-qint16 toInteger16(qint64 value)
-{
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
-        throw RuntimeError::overflow();
-    return qint16(value);
+    return toInteger16(qint64(rounded));
 }
 
 qint16 add16(qint16 left, qint16 right)

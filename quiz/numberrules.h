@@ -1,5 +1,7 @@
 #pragma once
 
+#include "integer16.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,7 +17,6 @@ double subtractChecked(double minuend, double subtrahend);
 // Nearest signed 16-bit integer, halves to the even one; outside the range is
 // an overflow run-time error.
 qint16 toInteger16(double value);
-qint16 toInteger16(qint64 value);
 
 qint16 add16(qint16 left, qint16 right);
 qint16 subtract16(qint16 left, qint16 right);
