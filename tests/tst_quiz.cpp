@@ -31,7 +31,7 @@ private slots:
 void TestQuiz::loadingShowsDefinitionsOnly()
 {
     QuizWindow quiz;
-    QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), QStringList{u"Тук няма нищо"_s});
+    QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), QStringList{placeholder});
     QVERIFY(quiz.start());
 
     QCOMPARE(QuizWindow::rowsOf(quiz.definitionList()), definitions);
@@ -39,7 +39,7 @@ void TestQuiz::loadingShowsDefinitionsOnly()
         QVERIFY2(!row.endsWith(u' '), qPrintable(row));
     QVERIFY(quiz.definitionList()->List(7).endsWith(u"напрежението"_s));
 
-    QCOMPARE(QuizWindow::rowsOf(quiz.keyList()), diodeCatalogue().keyRows);
+    QCOMPARE(QuizWindow::rowsOf(quiz.keyList()), keyRows);
     QVERIFY(!quiz.keyList()->Visible());
     QVERIFY(!quiz.keyList()->isVisible());
     QCOMPARE(QuizWindow::rowsOf(quiz.kindList()), kinds);
@@ -49,7 +49,7 @@ void TestQuiz::loadingShowsDefinitionsOnly()
         QVERIFY(list->selectedItems().isEmpty());
     }
     QVERIFY(!quiz.pictureDisplay()->Picture());
-    QCOMPARE(quiz.messageBox()->Text().size(), 339);
+    QCOMPARE(quiz.messageBox()->Text(), assignment);
     QCOMPARE(quiz.errors.count(), 0);
 }
 

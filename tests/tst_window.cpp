@@ -1,3 +1,4 @@
+#include "expectedtexts.h"
 #include "quizwindow.h"
 
 #include "startup.h"
@@ -316,11 +317,12 @@ void TestWindow::loadsBeforeShowing()
     QuizWindow quiz;
     QVERIFY(!quiz.window.isVisible());
     QCOMPARE(quiz.definitionList()->count(), 1);
-    QCOMPARE(quiz.definitionList()->item(0)->text(), u"Тук няма нищо"_s);
+    QCOMPARE(quiz.definitionList()->item(0)->text(), Expected::placeholder);
     for (int k = 1; k <= 10; ++k)
         QVERIFY(quiz.storeElement(k)->Picture());
     QVERIFY(!quiz.pictureDisplay()->Picture());
-    QCOMPARE(quiz.window.findChild<TextBox *>(u"quoteBox"_s)->Text().size(), 114);
+    QCOMPARE(quiz.messageBox()->Text(), Expected::assignment);
+    QCOMPARE(quiz.window.findChild<TextBox *>(u"quoteBox"_s)->Text(), Expected::quotation);
     quiz.window.Form_Load();
     QVERIFY(!quiz.window.isVisible());
     QCOMPARE(quiz.definitionList()->count(), 10);
