@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs from Debian's packages whatever the build (and, with "test", the
-# test run) needs and this machine lacks. Installs nothing when all is there.
+# Installs from Debian's packages whatever the build needs, and whatever each
+# set named on the command line adds, when this machine lacks it. Installs
+# nothing when all is there; otherwise says in one line what it installs and
+# keeps apt's own output in build/install-packages.log.
+# Usage: install-packages.sh [SET...]
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 fontconfig)
-if [ "${1:-}" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
-    # A screen reader's view: AT-SPI on a private D-Bus session.
-    packages+=(dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
-    # Making the Debian package and checking it as a desktop and Debian would.
-    packages+=(dpkg-dev file desktop-file-utils appstream lintian)
-fi
+for set in "$@"; do
+    case $set in
+    test)
+        packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
+        # A screen reader's view: AT-SPI on a private D-Bus session.
+        packages+=(dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+        # Making the Debian package and checking it as a desktop and Debian would.
+        packages+=(dpkg-dev file desktop-file-utils appstream lintian)
+        ;;
+    *)
+        echo "install-packages.sh: there is no package set named '$set'" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,7 +30,19 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing from Debian: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+    # Any password question comes now, not hidden in the log.
+    sudo -v
+fi
+log=$(cd "$(dirname "$0")/.." && pwd)/build/install-packages.log
+mkdir -p "$(dirname "$log")"
+echo "Installing from Debian: ${missing[*]} (apt's output: $log)"
+# env, not a plain assignment: sudo drops the caller's variables.
+if ! { "${sudo[@]}" apt-get update \
+        && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    tail -n 20 "$log" >&2
+    echo "Installing failed; apt's whole output is in $log" >&2
+    exit 1
+fi
