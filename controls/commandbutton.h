@@ -14,8 +14,6 @@ class CommandButton : public QPushButton
 public:
     CommandButton(const QString &caption, const QColor &backColor, QWidget *parent);
 
-    QColor BackColor() const { return backColor; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

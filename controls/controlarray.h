@@ -25,8 +25,6 @@ public:
         return *found->second;
     }
 
-    QString name() const { return arrayName; }
-
 private:
     QString arrayName;
     std::map<qint16, QPointer<Control>> elements;

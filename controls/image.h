@@ -14,7 +14,6 @@ class Image
 public:
     Image(const QString &resourcePath, const QString &description);
 
-    bool isNull() const { return size().isEmpty(); }
     QSize size() const;
     // What the picture shows, in words, for those who cannot see it.
     QString description() const { return words; }

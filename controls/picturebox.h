@@ -17,7 +17,6 @@ public:
 
     std::shared_ptr<const Image> Picture() const { return picture; }
     void setPicture(std::shared_ptr<const Image> newPicture);
-    bool Visible() const { return !isHidden(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

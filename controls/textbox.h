@@ -14,7 +14,6 @@ public:
 
     QString Text() const { return text; }
     void setText(const QString &newText);
-    bool Visible() const { return !isHidden(); }
 
 private:
     QString text;
