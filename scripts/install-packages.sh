@@ -9,6 +9,10 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 fontconfig)
 for set in "$@"; do
     case $set in
+    headless)
+        # What the program's advice on a machine without a display runs.
+        packages+=(xvfb xauth)
+        ;;
     test)
         packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
         # A screen reader's view: AT-SPI on a private D-Bus session.
