@@ -4,6 +4,7 @@
 #include "image.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,6 +20,7 @@ private slots:
     void everyPair();
     void incompleteChoice_data();
     void incompleteChoice();
+    void rightAnswerIsWrittenLineByLine();
     void kindPickShowsItsStoreElement();
     void pictureIsShownUnscaledFromTopLeft();
     void lightArrowsTellLedFromPhotodiode_data();
@@ -128,6 +130,26 @@ void TestQuiz::incompleteChoice()
     quiz.check();
     QCOMPARE(quiz.messageBox()->Text(), incomplete);
     QCOMPARE(quiz.messageBox()->Text().size(), 16);
+}
+
+// A screen reader hears each change of the message box: a change that removes
+// nothing is announced as the text it adds, so each line is heard once.
+void TestQuiz::rightAnswerIsWrittenLineByLine()
+{
+    QuizWindow quiz;
+    QVERIFY(quiz.start());
+    quiz.pick(quiz.kindList(), 6);
+    quiz.pick(quiz.definitionList(), 2);
+    QTextDocument *shown = quiz.messageBox()->document();
+    QStringList heard;
+    connect(shown, &QTextDocument::contentsChange, this, [&heard, shown](int position, int removed, int added) {
+        heard << u"removes %1, adds \"%2\""_s.arg(removed).arg(shown->toPlainText().mid(position, added));
+    });
+
+    quiz.check();
+    QCOMPARE(heard.mid(heard.size() - 2),
+             (QStringList{u"removes 0, adds \"Определение: за превключвател при високо напрежение/мощност\n\""_s,
+                          u"removes 0, adds \"Верен избор\n\""_s}));
 }
 
 void TestQuiz::kindPickShowsItsStoreElement()

@@ -1,7 +1,9 @@
 #include "textbox.h"
 
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +17,8 @@ class TestTextBox : public QObject
 private slots:
     void writesLookLikeFullReplacements_data();
     void writesLookLikeFullReplacements();
+    void addedLineIsTheOnlyChange_data();
+    void addedLineIsTheOnlyChange();
 };
 
 namespace {
@@ -87,6 +91,44 @@ void TestTextBox::writesLookLikeFullReplacements()
     QCOMPARE(written.textCursor().position(), 0);
     QVERIFY(!written.textCursor().hasSelection());
     QCOMPARE(written.grab().toImage(), replaced.grab().toImage());
+}
+
+void TestTextBox::addedLineIsTheOnlyChange_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("heard");
+
+    const QString name = u"Название: тиристор\r\n"_s;
+    const QString definition = u"Определение: за превключвател при високо напрежение/мощност\r\n"_s;
+    QTest::newRow("second_line_of_a_verdict")
+        << name << definition << u"Определение: за превключвател при високо напрежение/мощност\n"_s;
+    QTest::newRow("third_line_of_a_verdict") << name + definition << u"Верен избор\r\n"_s << u"Верен избор\n"_s;
+    QTest::newRow("line_below_thirty_lines")
+        << manyLines(30) << u"ред 31 от дълъг текст\r\n"_s << u"ред 31 от дълъг текст\n"_s;
+}
+
+// Qt turns each change of the document into what a screen reader hears: a
+// change that removes nothing is announced as the text it inserts.
+void TestTextBox::addedLineIsTheOnlyChange()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, line);
+    QFETCH(QString, heard);
+
+    TextBox box(nullptr);
+    box.setText(before);
+    const int end = int(box.toPlainText().size());
+    QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
+    box.setText(before + line);
+
+    QCOMPARE(changes.size(), 1);
+    const int position = changes.first().at(0).toInt();
+    const int removed = changes.first().at(1).toInt();
+    const int added = changes.first().at(2).toInt();
+    QCOMPARE(position, end);
+    QCOMPARE(removed, 0);
+    QCOMPARE(box.toPlainText().mid(position, added), heard);
 }
 
 QTEST_MAIN(TestTextBox)
