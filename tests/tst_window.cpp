@@ -4,8 +4,10 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -126,17 +128,25 @@ void TestWindow::controlGeometry()
 
 void TestWindow::fontIsTimesNewRomanEverywhere()
 {
+    const QFont platformFont = QApplication::font();
     QuizWindow quiz;
     QVERIFY(quiz.start());
     const QFont font = quiz.window.font();
-    QCOMPARE(font.family(), u"Times New Roman"_s);
     QCOMPARE(font.pointSize(), 12);
     QCOMPARE(font.weight(), QFont::Normal);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
-    // The metric twin Debian has: the rows keep the widths the layout was made for.
-    QCOMPARE(QFontInfo(font).family(), u"Liberation Serif"_s);
+    // Times New Roman where the system has it, else the metric twin Debian
+    // has, so the rows keep the widths the layout was made for; asked for by
+    // the name it is installed under, which spares a search for a fallback.
+    const QString shown = QFontDatabase::hasFamily(u"Times New Roman"_s) ? u"Times New Roman"_s : u"Liberation Serif"_s;
+    QCOMPARE(QFontInfo(font).family(), shown);
+    QCOMPARE(font.family(), shown);
     for (QWidget *control : quiz.window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QCOMPARE(control->font(), font);
+    // Qt's own windows, such as a text box's context menu, keep the platform's font.
+    QCOMPARE(QApplication::font(), platformFont);
+    const std::unique_ptr<QMenu> menu(quiz.messageBox()->createStandardContextMenu());
+    QCOMPARE(menu->font(), platformFont);
 }
 
 void TestWindow::coloursAndHeadings()

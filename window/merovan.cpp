@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "runtimeerror.h"
 #include "textbox.h"
+#include "windowfont.h"
 
 #include <QFileInfo>
 #include <QAccessible>
@@ -50,12 +51,13 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
+    const WindowFontWhileBuilding windowFontWhileBuilding;
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
     setWindowIcon(iconFrom(catalogue.iconPath));
     setFixedSize(clientWidth, clientHeight);
-    setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    setFont(windowFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(windowColour));
     setPalette(background);
