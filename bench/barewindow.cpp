@@ -1,4 +1,4 @@
-// The yardstick: a bare Qt window of the same size with one label.
+// The second yardstick: a bare Qt window of the same size with one label.
 
 #include "firstpaint.h"
 
@@ -13,5 +13,7 @@ int main(int argc, char *argv[])
     window.setFixedSize(609, 345);
     QLabel label(QStringLiteral("Полупроводникови диоди"), &window);
     window.show();
+    // Without a window manager nobody else would make the window active.
+    window.activateWindow();
     return QApplication::exec();
 }

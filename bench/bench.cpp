@@ -1,8 +1,14 @@
-// Figures for the program against a bare Qt window with one label, measured
-// side by side in one run:
-//   (a) time from spawning the process to the end of the window's first paint,
-//   (b) peak memory (maximum resident set size) of that process,
-//   (c) the time of a check press and of a kind pick, repaint included.
+// Figures for the program's start-up against two yardsticks, measured side by
+// side in one run on whatever display Qt finds (the bench target starts its
+// own X server):
+//   the floor, a plain window showing the same texts in plain labels, and
+//   a bare window with one label,
+// each figure taken from spawning the process to the end of the window's
+// first complete paint:
+//   (a) the time, (b) the CPU time, (c) the peak memory (maximum resident set
+//   size), (d) the instructions, counted by callgrind where valgrind is
+//   installed, since they do not move with the machine's load;
+// and then (e) the time of a kind pick and of a check press, repaint included.
 // BENCH_RUNS (start-ups of each, default 21) and BENCH_REPETITIONS (presses
 // and picks, default 2000) change how many.
 
@@ -13,8 +19,12 @@
 #include "merovan.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -35,12 +45,19 @@ namespace {
 struct StartUp
 {
     double firstPaintMs = 0;
+    double cpuMs = 0;
     double peakMiB = 0;
 };
 
-// Spawns the program, reads the first-paint time it prints and takes its
-// peak memory from the kernel's accounting when it ends.
-StartUp spawn(const char *program)
+std::string nowInNanoseconds()
+{
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// Runs the command to its end, returns what it printed; its resource usage
+// goes to usage.
+std::string run(char *const arguments[], rusage &usage)
 {
     int output[2];
     if (pipe(output) != 0)
@@ -50,14 +67,10 @@ StartUp spawn(const char *program)
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, output[0]);
 
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    const std::string spawnedAt =
-        std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    setenv("BENCH_SPAWNED_AT_NS", spawnedAt.c_str(), 1);
-    char *arguments[] = {const_cast<char *>(program), nullptr};
+    setenv("BENCH_SPAWNED_AT_NS", nowInNanoseconds().c_str(), 1);
     pid_t child = 0;
-    if (posix_spawn(&child, program, &actions, nullptr, arguments, environ) != 0)
-        qFatal("cannot start %s", program);
+    if (posix_spawnp(&child, arguments[0], &actions, nullptr, arguments, environ) != 0)
+        qFatal("cannot start %s", arguments[0]);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
 
@@ -67,14 +80,60 @@ StartUp spawn(const char *program)
         printed.append(buffer, std::size_t(got));
     close(output[0]);
     int status = 0;
-    rusage usage{};
     wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("%s failed: %s", arguments[0], printed.c_str());
+    return printed;
+}
 
+double milliseconds(const timeval &time)
+{
+    return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3;
+}
+
+// Spawns the program, reads the first-paint time it prints and takes its CPU
+// time and peak memory from the kernel's accounting: it ends right after.
+StartUp spawn(const char *program)
+{
+    char *arguments[] = {const_cast<char *>(program), nullptr};
+    rusage usage{};
+    const std::string printed = run(arguments, usage);
     long long nanoseconds = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || std::sscanf(printed.c_str(), "first-paint-ns %lld", &nanoseconds) != 1)
+    if (std::sscanf(printed.c_str(), "first-paint-ns %lld", &nanoseconds) != 1)
         qFatal("%s did not report its first paint: %s", program, printed.c_str());
-    return {double(nanoseconds) / 1e6, double(usage.ru_maxrss) / 1024.0};
+    return {double(nanoseconds) / 1e6, milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            double(usage.ru_maxrss) / 1024.0};
+}
+
+// The instructions the program runs until its first complete paint, all its
+// threads together, as callgrind counts them; 0 without valgrind.
+double instructions(const char *program)
+{
+    const std::string outFile = "--callgrind-out-file=" + QDir::temp()
+                                                             .filePath(QStringLiteral("diodes-bench-callgrind.%1")
+                                                                           .arg(QCoreApplication::applicationPid()))
+                                                             .toStdString();
+    char *arguments[] = {const_cast<char *>("valgrind"), const_cast<char *>("--tool=callgrind"),
+                         const_cast<char *>("--quiet"), const_cast<char *>(outFile.c_str()),
+                         const_cast<char *>(program), nullptr};
+    rusage usage{};
+    run(arguments, usage);
+    QFile profile(QString::fromStdString(outFile.substr(outFile.find('=') + 1)));
+    if (!profile.open(QIODevice::ReadOnly))
+        return 0;
+    double total = 0;
+    while (!profile.atEnd()) {
+        const QByteArray line = profile.readLine();
+        if (line.startsWith("summary:") || line.startsWith("totals:"))
+            total = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+    }
+    profile.remove();
+    return total;
+}
+
+bool valgrindInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("valgrind")).isEmpty();
 }
 
 double median(std::vector<double> values)
@@ -173,11 +232,27 @@ void reactions(int repetitions)
         QTest::mouseClick(check, Qt::LeftButton);
     }, checkPaints);
 
-    std::printf("(c) kind pick:   median %.0f us, 90th percentile %.0f us over %d picks (%d paint events)\n",
+    std::printf("(e) kind pick:   median %.0f us, 90th percentile %.0f us over %d picks (%d paint events)\n",
                 median(picks), percentile(picks, 0.9), repetitions, pickPaints);
     std::printf("    check press: median %.0f us, 90th percentile %.0f us over %d presses (%d paint events)"
                 "   goal: under 1000 us\n",
                 median(presses), percentile(presses, 0.9), repetitions, checkPaints);
+}
+
+struct Figures
+{
+    std::vector<double> time, cpu, memory;
+};
+
+// The median, and the median of the ratios against the floor within each
+// round: the machine's load changes less within a round than over the run.
+void printRow(const char *label, const char *unit, const std::vector<double> Figures::*figure,
+              const Figures &program, const Figures &floor, const Figures &bare, const char *goal)
+{
+    std::printf("%-29s %7.1f %-3s  floor %7.1f %-3s  ratio %.2f  goal: at most %s   (bare window %.1f %s, ratio %.2f)\n",
+                label, median(program.*figure), unit, median(floor.*figure), unit,
+                medianRatio(program.*figure, floor.*figure), goal, median(bare.*figure), unit,
+                medianRatio(program.*figure, bare.*figure));
 }
 
 } // namespace
@@ -186,26 +261,42 @@ int main(int argc, char *argv[])
 {
     const int runs = fromEnvironment("BENCH_RUNS", 21);
     const int repetitions = fromEnvironment("BENCH_REPETITIONS", 2000);
+    // Spares every start-up Qt's warning about a missing runtime folder.
+    const QTemporaryDir runtimeFolder;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
+    const char *const programs[3] = {DIODES_WINDOW, FLOOR_WINDOW, BARE_WINDOW};
 
-    // One run of each first, so that neither pays alone for a cold disk cache.
-    spawn(BARE_WINDOW);
-    spawn(DIODES_WINDOW);
-    std::vector<double> bareTimes, diodesTimes, bareMemory, diodesMemory;
+    // One run of each first, so that none pays alone for a cold disk cache.
+    for (const char *program : programs)
+        spawn(program);
+    Figures figures[3];
     for (int run = 0; run < runs; ++run) {
-        // Alternating which goes first evens out drift in the machine's load.
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool bare = (run + turn) % 2 == 0;
-            const StartUp figures = spawn(bare ? BARE_WINDOW : DIODES_WINDOW);
-            (bare ? bareTimes : diodesTimes).push_back(figures.firstPaintMs);
-            (bare ? bareMemory : diodesMemory).push_back(figures.peakMiB);
+        // Turning the order round each round evens out drift in the machine's load.
+        for (int turn = 0; turn < 3; ++turn) {
+            const int which = (run + turn) % 3;
+            const StartUp startUp = spawn(programs[which]);
+            figures[which].time.push_back(startUp.firstPaintMs);
+            figures[which].cpu.push_back(startUp.cpuMs);
+            figures[which].memory.push_back(startUp.peakMiB);
         }
     }
-    std::printf("Medians of %d alternating start-ups each, platform %s:\n", runs,
-                qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default")).toLocal8Bit().constData());
-    std::printf("(a) first paint: diodes %.1f ms, bare window %.1f ms, ratio %.2f   goal: at most 1.15\n",
-                median(diodesTimes), median(bareTimes), medianRatio(diodesTimes, bareTimes));
-    std::printf("(b) peak memory: diodes %.1f MiB, bare window %.1f MiB, ratio %.2f   goal: at most 1.15\n",
-                median(diodesMemory), median(bareMemory), medianRatio(diodesMemory, bareMemory));
+    std::printf("Medians of %d start-ups each, in turn, from spawning to the end of the first complete paint,\n"
+                "on platform %s; the floor shows the same texts in plain labels:\n",
+                runs, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")).toLocal8Bit().constData());
+    printRow("(a) time to first paint", "ms", &Figures::time, figures[0], figures[1], figures[2], "1.12");
+    printRow("(b) CPU time until then", "ms", &Figures::cpu, figures[0], figures[1], figures[2], "1.12");
+    printRow("(c) peak memory", "MiB", &Figures::memory, figures[0], figures[1], figures[2], "1.10");
+    if (valgrindInstalled()) {
+        double counted[3];
+        for (int which = 0; which < 3; ++which)
+            counted[which] = instructions(programs[which]) / 1e6;
+        std::printf("%-29s %7.1f M    floor %7.1f M    ratio %.2f  goal: at most 1.10   (bare window %.1f M, ratio %.2f)\n",
+                    "(d) instructions until then", counted[0], counted[1], counted[0] / counted[1], counted[2],
+                    counted[0] / counted[2]);
+    } else {
+        std::printf("(d) instructions until then: not counted, valgrind is not installed\n");
+    }
     std::fflush(stdout);
 
     int qtArgumentCount = 1;

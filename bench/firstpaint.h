@@ -2,10 +2,11 @@
 
 #include <QObject>
 
-// Watches the whole application for the first paint of a window. When that
-// paint pass is over, it prints how long after the process was spawned it
-// ended (the spawner puts its clock reading in BENCH_SPAWNED_AT_NS) and ends
-// the event loop.
+// Watches the application until its window is first on screen as it stays:
+// painted, active, and with no repaint left waiting. Then it prints how long
+// after the spawn that was (the spawner puts its clock reading in
+// BENCH_SPAWNED_AT_NS) and ends the process at once, so that the spawner's
+// CPU time, peak memory and instruction count stop at that moment too.
 class FirstPaint : public QObject
 {
     Q_OBJECT
@@ -17,5 +18,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool seen = false;
+    void checkFinished();
+
+    bool painted = false;
+    bool checkPending = false;
 };
