@@ -63,9 +63,7 @@ void TestQuiz::everyPair_data()
     for (int kind = 0; kind < 10; ++kind) {
         for (int definition = 0; definition < 10; ++definition) {
             const bool right = definitionOfKind[kind] == definition;
-            const QString verdict = right ? u"Название: "_s + kinds[kind] + crlf + u"Определение: "_s
-                                                + definitions[definition] + crlf + u"Верен избор"_s + crlf
-                                          : wrong;
+            const QString verdict = right ? rightAnswer(kind) : wrong;
             QTest::addRow("kind_%d_definition_%d_%s", kind, definition, right ? "right" : "wrong")
                 << kind << definition << verdict;
         }
@@ -92,11 +90,6 @@ void TestQuiz::everyPair()
     QVERIFY(!quiz.messageBox()->toPlainText().contains(u'\r'));
     QCOMPARE(quiz.messageBox()->toPlainText(), QString(verdict).replace(crlf, u"\n"_s));
     QCOMPARE(quiz.errors.count(), 0);
-
-    if (kindRow == 4 && definitionRow == 4)
-        QCOMPARE(verdict.size(), 86);
-    if (kindRow == 9 && definitionRow == 7)
-        QCOMPARE(verdict.size(), 116);
 }
 
 void TestQuiz::incompleteChoice_data()
@@ -129,7 +122,6 @@ void TestQuiz::incompleteChoice()
         quiz.pick(quiz.definitionList(), definitionRow);
     quiz.check();
     QCOMPARE(quiz.messageBox()->Text(), incomplete);
-    QCOMPARE(quiz.messageBox()->Text().size(), 16);
 }
 
 // A screen reader hears each change of the message box: a change that removes
@@ -264,7 +256,6 @@ void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
     QCOMPARE(calls, (QStringList{u"enter 0 with verdict true"_s, u"leave 0"_s, u"enter 1 with verdict true"_s,
                                  u"enter 2 with verdict true"_s, u"leave 2"_s, u"leave 1"_s}));
     QCOMPARE(quiz.messageBox()->Text(), prompt);
-    QCOMPARE(quiz.messageBox()->Text().size(), 23);
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
         QVERIFY(list->selectedItems().isEmpty());
