@@ -244,7 +244,9 @@ struct Model
             focus = Place::ClearButton;
             clear();
             break;
+        // A focused button is pressed by Space and Enter alike; elsewhere they press nothing.
         case Step::Space:
+        case Step::Enter:
             if (focus == Place::CheckButton)
                 check();
             else if (focus == Place::ClearButton)
@@ -256,7 +258,6 @@ struct Model
         case Step::ShiftTab:
             moveFocus(-1);
             break;
-        case Step::Enter:
         case Step::Escape:
             break;
         case Step::ClickMessageBox:
