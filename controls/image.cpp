@@ -1,10 +1,19 @@
 #include "image.h"
 
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
+
+namespace {
+
+// Drawings are read through Qt's SVG image plugin rather than QtSvg itself,
+// so that QtSvg is loaded at the first pick instead of at every start-up.
+QByteArray formatOf(bool vector)
+{
+    return vector ? QByteArrayLiteral("svg") : QByteArray();
+}
+
+} // namespace
 
 Image::Image(const QString &resourcePath, const QString &description)
     : path(resourcePath)
@@ -15,14 +24,8 @@ Image::Image(const QString &resourcePath, const QString &description)
 
 QSize Image::size() const
 {
-    if (!logicalSize) {
-        if (vector) {
-            const QSvgRenderer renderer(path);
-            logicalSize = renderer.isValid() ? renderer.defaultSize() : QSize();
-        } else {
-            logicalSize = QImageReader(path).size();
-        }
-    }
+    if (!logicalSize)
+        logicalSize = QImageReader(path, formatOf(vector)).size();
     return *logicalSize;
 }
 
@@ -35,17 +38,13 @@ QPixmap Image::pixmap(qreal devicePixelRatio) const
     QPixmap result;
     if (vector) {
         // One reading of the drawing serves for its size and its rendering.
-        QSvgRenderer renderer(path);
+        QImageReader reader(path, formatOf(vector));
         if (!logicalSize)
-            logicalSize = renderer.isValid() ? renderer.defaultSize() : QSize();
-        QImage canvas(QSize(int(std::ceil(logicalSize->width() * devicePixelRatio)),
-                            int(std::ceil(logicalSize->height() * devicePixelRatio))),
-                      QImage::Format_ARGB32_Premultiplied);
+            logicalSize = reader.size();
+        reader.setScaledSize(QSize(int(std::ceil(logicalSize->width() * devicePixelRatio)),
+                                   int(std::ceil(logicalSize->height() * devicePixelRatio))));
+        QImage canvas = reader.read();
         canvas.setDevicePixelRatio(devicePixelRatio);
-        canvas.fill(Qt::transparent);
-        QPainter painter(&canvas);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(*logicalSize)));
-        painter.end();
         result = QPixmap::fromImage(canvas);
     } else {
         result = QPixmap(path);
