@@ -7,6 +7,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+enum class Gesture { Click, CtrlClick, RightClick, DoubleClick, ClickBelowRows };
+Q_DECLARE_METATYPE(Gesture)
+
 // The list's own rules: what raises its click event, what the pupil's input
 // may and may not do to the pick, and how a sorted list orders its rows.
 class TestListBox : public QObject
@@ -154,41 +157,59 @@ void TestListBox::clearRemovesRowsWithoutClick()
 void TestListBox::mousePicksOnlyRows_data()
 {
     QTest::addColumn<int>("pickedFirst");
-    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("expected");
     QTest::addColumn<int>("expectedClicks");
-    QTest::newRow("click_on_row_picks_it") << -1 << "click row 2" << 2 << 1;
-    QTest::newRow("click_below_rows_keeps_pick") << 1 << "click empty" << 1 << 1;
-    QTest::newRow("ctrl_click_on_picked_row_keeps_it") << 1 << "ctrl click row 1" << 1 << 2;
-    QTest::newRow("right_click_picks_nothing") << 0 << "right click row 2" << 0 << 1;
-    QTest::newRow("double_click_picks") << -1 << "double click row 1" << 1 << 1;
+    QTest::newRow("click_on_row_picks_it") << -1 << Gesture::Click << 2 << 2 << 1;
+    QTest::newRow("click_below_rows_keeps_pick") << 1 << Gesture::ClickBelowRows << -1 << 1 << 0;
+    QTest::newRow("ctrl_click_on_picked_row_keeps_it") << 1 << Gesture::CtrlClick << 1 << 1 << 1;
+    QTest::newRow("right_click_picks_nothing") << 0 << Gesture::RightClick << 2 << 0 << 0;
+    // Each press on a row is a pick, even of the row already picked.
+    QTest::newRow("double_click_picks") << -1 << Gesture::DoubleClick << 1 << 1 << 2;
 }
 
 void TestListBox::mousePicksOnlyRows()
 {
     QFETCH(int, pickedFirst);
-    QFETCH(QString, gesture);
+    QFETCH(Gesture, gesture);
+    QFETCH(int, row);
     QFETCH(int, expected);
     QFETCH(int, expectedClicks);
     ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")});
     if (pickedFirst >= 0)
         click(list, pickedFirst);
+    clicks = 0;
 
     QWidget *viewport = list->viewport();
-    if (gesture == QLatin1String("click row 2"))
-        click(list, 2);
-    else if (gesture == QLatin1String("click empty"))
+    switch (gesture) {
+    case Gesture::Click:
+        click(list, row);
+        break;
+    case Gesture::CtrlClick:
+        click(list, row, Qt::ControlModifier);
+        break;
+    case Gesture::RightClick:
+        QTest::mouseClick(viewport, Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());
+        break;
+    case Gesture::DoubleClick: {
+        // As the platform delivers it: a click, then a second press as a double click.
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+        break;
+    }
+    case Gesture::ClickBelowRows:
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, viewport->height() - 3));
-    else if (gesture == QLatin1String("ctrl click row 1"))
-        click(list, 1, Qt::ControlModifier);
-    else if (gesture == QLatin1String("right click row 2"))
-        QTest::mouseClick(viewport, Qt::RightButton, {}, list->visualItemRect(list->item(2)).center());
-    else if (gesture == QLatin1String("double click row 1"))
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        break;
+    default:
+        QFAIL("a gesture without a way to make it");
+    }
 
     QCOMPARE(int(list->ListIndex()), expected);
     QCOMPARE(list->selectedItems().size(), expected < 0 ? 0 : 1);
-    QVERIFY(clicks >= expectedClicks);
+    QCOMPARE(clicks, expectedClicks);
 }
 
 void TestListBox::keysMoveThePick_data()
