@@ -5,4 +5,11 @@ cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh headless
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --target diodes -j"$(nproc)"
-exec build/diodes
+# Without a login session (as root over ssh) there is no runtime folder, and
+# Qt would warn about it at every start: give the program a private one.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+build/diodes

@@ -91,9 +91,12 @@ fi
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/    /' || true
 
 # The extracted program on its own X server, with nothing of the build around
-# and only what a desktop session has: a display and a UTF-8 locale.
+# and only what a desktop session has: a display, a UTF-8 locale and a
+# private runtime folder.
 start_x_server
-(cd "$work" && exec env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 "$root/usr/bin/diodes") \
+mkdir -m 700 "$work/runtime"
+(cd "$work" && exec env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$work/runtime" "$root/usr/bin/diodes") \
     >"$work/program.log" 2>&1 &
 pids+=($!)
 window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
