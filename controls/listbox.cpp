@@ -176,3 +176,15 @@ int ListBox::rowStartingWith(const QString &typed) const
     }
     return -1;
 }
+
+// Qt repaints a list whenever its window gains or loses the keyboard, for the
+// sake of an inactive selection colour. Where the active and inactive colours
+// are the same, that repaint would draw the same pixels: at start-up it was a
+// second pass over both lists.
+bool ListBox::viewportEvent(QEvent *event)
+{
+    const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
+    if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(event);
+    return QListWidget::viewportEvent(event);
+}

@@ -10,6 +10,31 @@ using namespace Qt::Literals::StringLiterals;
 enum class Gesture { Click, CtrlClick, RightClick, DoubleClick, ClickBelowRows };
 Q_DECLARE_METATYPE(Gesture)
 
+namespace {
+
+// Counts the paint events a widget receives while it lives.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *widget, int &paints)
+        : paints(paints)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int &paints;
+};
+
+} // namespace
+
 // The list's own rules: what raises its click event, what the pupil's input
 // may and may not do to the pick, and how a sorted list orders its rows.
 class TestListBox : public QObject
@@ -29,6 +54,8 @@ private slots:
     void keysMoveThePick_data();
     void keysMoveThePick();
     void focusAloneChangesNothing();
+    void activationRepaintsOnlyWhereColoursDiffer_data();
+    void activationRepaintsOnlyWhereColoursDiffer();
 
 private:
     // Wired as the window wires it: a pupil's pick becomes an assignment.
@@ -264,6 +291,41 @@ void TestListBox::focusAloneChangesNothing()
     QCOMPARE(list->ListIndex(), qint16(-1));
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(clicks, 0);
+}
+
+void TestListBox::activationRepaintsOnlyWhereColoursDiffer_data()
+{
+    QTest::addColumn<bool>("inactiveHighlightDiffers");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("same_colours_active_and_inactive") << false << false;
+    QTest::newRow("inactive_selection_colour_of_its_own") << true << true;
+}
+
+// A pick shows in the highlight colour; when the window loses or gains the
+// keyboard, the list must be drawn again only if that changes its colours.
+void TestListBox::activationRepaintsOnlyWhereColoursDiffer()
+{
+    QFETCH(bool, inactiveHighlightDiffers);
+    QFETCH(bool, repainted);
+    ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
+    QPalette colours = list->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        colours.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
+                         colours.brush(QPalette::Active, QPalette::ColorRole(role)));
+    if (inactiveHighlightDiffers)
+        colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+    list->setPalette(colours);
+    list->setListIndex(1);
+    QCoreApplication::processEvents();
+
+    int paints = 0;
+    PaintCounter counter(list->viewport(), paints);
+    for (const QEvent::Type change : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(change);
+        QApplication::sendEvent(list->viewport(), &event);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(paints > 0, repainted);
 }
 
 QTEST_MAIN(TestListBox)
