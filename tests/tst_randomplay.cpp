@@ -40,10 +40,28 @@ enum class Step : quint8 {
 };
 constexpr int stepCount = int(Step::ClickPictureDisplay) + 1;
 
-constexpr std::array<Qt::Key, 8> movementKeys = {Qt::Key_Up,   Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right,
-                                                 Qt::Key_Home, Qt::Key_End,    Qt::Key_PageUp, Qt::Key_PageDown};
-constexpr std::array<const char *, 8> movementKeyNames = {"Up", "Down", "Left", "Right",
-                                                          "Home", "End", "PageUp", "PageDown"};
+// The row each movement key picks, from no pick (the first column) and from
+// rows 0 to 9. With nothing picked, any movement picks row 0. The kind list
+// shows five whole rows; the definition list four, above the horizontal scroll
+// bar that its longest row needs. A page key moves by the rows shown less one.
+struct MovementKey
+{
+    Qt::Key key;
+    const char *name;
+    std::array<int, 11> inKindList;
+    std::array<int, 11> inDefinitionList;
+};
+constexpr std::array<MovementKey, 8> movementKeys = {{
+    // key, name,                    kind list from -1, 0 .. 9          definition list from -1, 0 .. 9
+    {Qt::Key_Up, "Up",               {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {Qt::Key_Down, "Down",           {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}},
+    {Qt::Key_Left, "Left",           {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}},
+    {Qt::Key_Right, "Right",         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}},
+    {Qt::Key_Home, "Home",           {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {Qt::Key_End, "End",             {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+    {Qt::Key_PageUp, "PageUp",       {0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5}, {0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6}},
+    {Qt::Key_PageDown, "PageDown",   {0, 4, 5, 6, 7, 8, 9, 9, 9, 9, 9}, {0, 3, 4, 5, 6, 7, 8, 9, 9, 9, 9}},
+}};
 
 // First letters of kinds and definitions, capitals, and keys no row starts with.
 const QStringList letters = {u"в"_s, u"д"_s, u"з"_s, u"и"_s, u"л"_s, u"о"_s, u"п"_s, u"с"_s, u"т"_s, u"ф"_s,
@@ -62,7 +80,7 @@ struct Action
         case Step::ClickDefinitionRow:
             return u"click definition row %1"_s.arg(value);
         case Step::MovementKey:
-            return u"key %1"_s.arg(QLatin1StringView(movementKeyNames[value]));
+            return u"key %1"_s.arg(QLatin1StringView(movementKeys[value].name));
         case Step::LetterKey:
             return u"key '%1'"_s.arg(letters[value]);
         case Step::ClickCheck:
@@ -125,8 +143,6 @@ struct Model
     int picture = 0; // the kind number whose picture is shown, 0 for none
     QString message = assignment;
     Place focus = Place::MessageBox;
-    // Rows one PageUp or PageDown moves: a page of rows less one, at least one.
-    std::array<int, 2> pageRows = {1, 1};
 
     bool focusInList() const { return focus == Place::KindList || focus == Place::DefinitionList; }
 
@@ -171,37 +187,11 @@ struct Model
 
     void pressKey(int keyIndex)
     {
-        const bool kindList = focus == Place::KindList;
-        const int current = kindList ? kind : definition;
-        const int last = 9;
-        const int page = pageRows[kindList ? 0 : 1];
-        const auto step = [&](int by) { return current < 0 ? 0 : std::clamp(current + by, 0, last); };
-        int row = current;
-        switch (movementKeys[keyIndex]) {
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            row = step(-1);
-            break;
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            row = step(1);
-            break;
-        case Qt::Key_PageUp:
-            row = step(-page);
-            break;
-        case Qt::Key_PageDown:
-            row = step(page);
-            break;
-        case Qt::Key_Home:
-            row = 0;
-            break;
-        case Qt::Key_End:
-            row = last;
-            break;
-        default:
-            break;
-        }
-        pick(focus, row);
+        const MovementKey &key = movementKeys[keyIndex];
+        if (focus == Place::KindList)
+            pick(focus, key.inKindList[kind + 1]);
+        else
+            pick(focus, key.inDefinitionList[definition + 1]);
     }
 
     // The next row after the picked one, round the end, that starts with the letter.
@@ -335,20 +325,9 @@ public:
         quiz.window.Form_Load();
         quiz.window.showAtStart();
         started = QTest::qWaitForWindowActive(&quiz.window);
-        // A page is the rows that show at once, less one.
-        ListBox *lists[] = {quiz.kindList(), quiz.definitionList()};
-        for (int i = 0; i < 2; ++i) {
-            int shown = 0;
-            for (int row = 0; row < lists[i]->count(); ++row) {
-                const QRect rect = lists[i]->visualItemRect(lists[i]->item(row));
-                shown += rect.top() >= 0 && rect.bottom() <= lists[i]->viewport()->rect().bottom();
-            }
-            pageRows[i] = std::max(1, shown - 1);
-        }
     }
 
     bool started = false;
-    std::array<int, 2> pageRows = {1, 1};
 
     void perform(const Action &action)
     {
@@ -363,7 +342,7 @@ public:
             quiz.pick(quiz.definitionList(), action.value);
             break;
         case Step::MovementKey:
-            QTest::keyClick(focused, movementKeys[action.value]);
+            QTest::keyClick(focused, movementKeys[action.value].key);
             break;
         case Step::LetterKey: {
             const QString &letter = letters[action.value];
@@ -461,7 +440,6 @@ Outcome play(const QList<Action> &actions, Coverage *coverage = nullptr)
     if (!pupil.started)
         return {0, u"the window never became active"_s};
     Model model;
-    model.pageRows = pupil.pageRows;
     if (const QString difference = pupil.differences(model); !difference.isEmpty())
         return {0, u"at start: "_s + difference};
     for (qsizetype i = 0; i < actions.size(); ++i) {
