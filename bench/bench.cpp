@@ -24,7 +24,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -261,10 +260,6 @@ int main(int argc, char *argv[])
 {
     const int runs = fromEnvironment("BENCH_RUNS", 21);
     const int repetitions = fromEnvironment("BENCH_REPETITIONS", 2000);
-    // Spares every start-up Qt's warning about a missing runtime folder.
-    const QTemporaryDir runtimeFolder;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder.path()));
     const char *const programs[3] = {DIODES_WINDOW, FLOOR_WINDOW, BARE_WINDOW};
 
     // One run of each first, so that none pays alone for a cold disk cache.

@@ -31,6 +31,13 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &newText)
 {
+    // A box hidden on purpose shows its text only once it is shown: the
+    // hidden quote box is never laid out.
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        text = newText;
+        textWaitsForShow = true;
+        return;
+    }
     // A verdict is written line by line, each write the text so far plus a
     // line. Qt tells a screen reader what a write inserts; adding just the
     // new line makes it say that line instead of the whole text again.
@@ -46,4 +53,13 @@ void TextBox::setText(const QString &newText)
         setPlainText(shownOf(newText));
     }
     text = newText;
+}
+
+void TextBox::showEvent(QShowEvent *event)
+{
+    if (textWaitsForShow) {
+        textWaitsForShow = false;
+        setPlainText(shownOf(text));
+    }
+    QPlainTextEdit::showEvent(event);
 }

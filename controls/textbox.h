@@ -15,6 +15,10 @@ public:
     QString Text() const { return text; }
     void setText(const QString &newText);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QString text;
+    bool textWaitsForShow = false;
 };

@@ -19,6 +19,8 @@ private slots:
     void writesLookLikeFullReplacements();
     void addedLineIsTheOnlyChange_data();
     void addedLineIsTheOnlyChange();
+    void hiddenBoxShowsItsTextOnceShown_data();
+    void hiddenBoxShowsItsTextOnceShown();
 };
 
 namespace {
@@ -129,6 +131,38 @@ void TestTextBox::addedLineIsTheOnlyChange()
     QCOMPARE(position, end);
     QCOMPARE(removed, 0);
     QCOMPARE(box.toPlainText().mid(position, added), heard);
+}
+
+void TestTextBox::hiddenBoxShowsItsTextOnceShown_data()
+{
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one_write") << QStringList{u"Неприятното в това да си първият. \r\n"_s}
+                               << u"Неприятното в това да си първият. \n"_s;
+    QTest::newRow("verdict_line_by_line")
+        << QStringList{u"Название: тиристор\r\n"_s, u"Название: тиристор\r\nВерен избор\r\n"_s}
+        << u"Название: тиристор\nВерен избор\n"_s;
+}
+
+// A box hidden on purpose holds its text before it shows it.
+void TestTextBox::hiddenBoxShowsItsTextOnceShown()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(QString, shown);
+    QWidget host;
+    host.resize(300, 200);
+    TextBox box(&host);
+    box.setGeometry(0, 0, 300, 200);
+    box.hide();
+    for (const QString &write : writes)
+        box.setText(write);
+    QCOMPARE(box.Text(), writes.last());
+
+    box.show();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(box.toPlainText(), shown);
+    QCOMPARE(box.Text(), writes.last());
 }
 
 QTEST_MAIN(TestTextBox)

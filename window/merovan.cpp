@@ -116,7 +116,7 @@ QWidget *Merovan::createControl(const ControlRow &row, const Catalogue &catalogu
     case ControlKind::ListBox:
         return createListBox(row.index, catalogue);
     case ControlKind::TextBox:
-        return createTextBox(row.index, catalogue);
+        return createTextBox(row, catalogue);
     case ControlKind::Label:
         return createLabel(row);
     }
@@ -165,9 +165,12 @@ ListBox *Merovan::createListBox(qint16 index, const Catalogue &catalogue)
     return list;
 }
 
-TextBox *Merovan::createTextBox(qint16 index, const Catalogue &catalogue)
+TextBox *Merovan::createTextBox(const ControlRow &row, const Catalogue &catalogue)
 {
+    const qint16 index = row.index;
     auto *box = new TextBox(this);
+    // Hidden before it gets its text, so that a box nobody sees is never laid out.
+    box->setVisible(row.shown);
     box->setText(index == Role::messageBox ? catalogue.assignmentText : catalogue.quotation);
     Text1.add(index, box);
     return box;

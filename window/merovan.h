@@ -41,7 +41,7 @@ private:
     PictureBox *createPictureBox(qint16 index);
     CommandButton *createCommandButton(const ControlRow &row);
     ListBox *createListBox(qint16 index, const Catalogue &catalogue);
-    TextBox *createTextBox(qint16 index, const Catalogue &catalogue);
+    TextBox *createTextBox(const ControlRow &row, const Catalogue &catalogue);
     QLabel *createLabel(const ControlRow &row);
     void atInputEdge(const std::function<void()> &pupilAction);
 
