@@ -4,10 +4,7 @@
 // reported on standard output, with what the window showed at that moment,
 // and then answered with OK, as the pupil would.
 
-#include "catalogue.h"
-#include "diodecatalogue.h"
-#include "listbox.h"
-#include "picturebox.h"
+#include "quizwindow.h"
 #include "startup.h"
 
 #include <QAbstractButton>
@@ -44,12 +41,6 @@ Control *control(QWidget *window, const char *name)
     return window->findChild<Control *>(QString::fromLatin1(name));
 }
 
-void pick(ListBox *list, int row)
-{
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
 // What the pupil could see when the message came.
 void describeWindow()
 {
@@ -72,13 +63,6 @@ void describeWindow()
         if (display->Picture() && display->Picture() == control<PictureBox>(window, qPrintable(u"storeElement%1"_s.arg(k)))->Picture())
             picture = u"store element %1"_s.arg(k);
     say(u"picture: "_s + picture);
-}
-
-Catalogue withKeyRows(const QStringList &keyRows)
-{
-    Catalogue catalogue = diodeCatalogue();
-    catalogue.keyRows = keyRows;
-    return catalogue;
 }
 
 QStringList numberedRows(int count)

@@ -6,10 +6,19 @@
 #include "listbox.h"
 #include "merovan.h"
 #include "picturebox.h"
+#include "pick.h"
 #include "textbox.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+// The diode catalogue with other key rows, for loading to trip over.
+inline Catalogue withKeyRows(const QStringList &keyRows)
+{
+    Catalogue catalogue = diodeCatalogue();
+    catalogue.keyRows = keyRows;
+    return catalogue;
+}
 
 // A loaded, shown window and the pupil's ways of acting on it.
 class QuizWindow
@@ -46,14 +55,6 @@ public:
     PictureBox *storeElement(int k) { return control<PictureBox>(qPrintable(QStringLiteral("storeElement%1").arg(k))); }
     CommandButton *checkButton() { return control<CommandButton>("checkButton"); }
     CommandButton *clearButton() { return control<CommandButton>("clearButton"); }
-
-    // Scrolls the row into view, as the pupil would, and clicks it.
-    void pick(ListBox *list, int row)
-    {
-        QListWidgetItem *item = list->item(row);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    }
 
     static QStringList rowsOf(ListBox *list)
     {

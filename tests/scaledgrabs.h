@@ -31,7 +31,7 @@ inline QMap<QString, QImage> scaledGrabs()
 
     PictureBox *display = quiz.pictureDisplay();
     for (int row = 0; row < quiz.kindList()->count(); ++row) {
-        quiz.pick(quiz.kindList(), row);
+        pick(quiz.kindList(), row);
         const QRect picture(display->contentsRect().topLeft(), display->Picture()->size());
         grab(QStringLiteral("picture%1").arg(row + 1), display, picture.intersected(display->contentsRect()));
     }

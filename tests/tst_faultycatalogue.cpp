@@ -6,18 +6,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-Catalogue withKeyRows(const QStringList &keyRows)
-{
-    Catalogue catalogue = diodeCatalogue();
-    catalogue.keyRows = keyRows;
-    return catalogue;
-}
-
-
-} // namespace
-
 // What loading, picking and checking do when the catalogue breaks the rules
 // the diode catalogue keeps.
 class TestFaultyCatalogue : public QObject
@@ -76,8 +64,8 @@ void TestFaultyCatalogue::tailThatIsNoNumberIsWrong()
 {
     QuizWindow quiz(withKeyRows({u"използва се за променлив кондензатор -ab"_s}));
     QVERIFY(quiz.start());
-    quiz.pick(quiz.kindList(), 0);
-    quiz.pick(quiz.definitionList(), 0);
+    pick(quiz.kindList(), 0);
+    pick(quiz.definitionList(), 0);
     quiz.check();
     QCOMPARE(quiz.messageBox()->Text(), u"Грешен избор!!!\r\n"_s);
     QCOMPARE(quiz.errors.count(), 0);
@@ -90,9 +78,9 @@ void TestFaultyCatalogue::kindRowWithoutStoreElementIsAnError()
     QuizWindow quiz(catalogue);
     QVERIFY(quiz.start());
 
-    quiz.pick(quiz.kindList(), 9);
+    pick(quiz.kindList(), 9);
     QCOMPARE(quiz.errors.count(), 0);
-    quiz.pick(quiz.kindList(), 10);
+    pick(quiz.kindList(), 10);
     QCOMPARE(quiz.errors.count(), 1);
     QCOMPARE(quiz.errors.first().at(0).toInt(), 340);
     QVERIFY(quiz.errors.first().at(1).toString().contains(u"11"_s));

@@ -1,4 +1,5 @@
 #include "listbox.h"
+#include "pick.h"
 #include "runtimeerror.h"
 
 #include <QApplication>
@@ -60,7 +61,6 @@ private slots:
 private:
     // Wired as the window wires it: a pupil's pick becomes an assignment.
     ListBox *makeList(const QStringList &rows);
-    void click(ListBox *list, int row, Qt::KeyboardModifiers modifiers = {});
 
     QWidget *host = nullptr;
     int clicks = 0;
@@ -90,12 +90,6 @@ ListBox *TestListBox::makeList(const QStringList &rows)
     if (!QTest::qWaitForWindowExposed(host))
         qFatal("window not exposed");
     return list;
-}
-
-void TestListBox::click(ListBox *list, int row, Qt::KeyboardModifiers modifiers)
-{
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
 }
 
 void TestListBox::assigningRaisesClickInsideTheAssignment()
@@ -205,16 +199,16 @@ void TestListBox::mousePicksOnlyRows()
     QFETCH(int, expectedClicks);
     ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б"), QStringLiteral("в")});
     if (pickedFirst >= 0)
-        click(list, pickedFirst);
+        pick(list, pickedFirst);
     clicks = 0;
 
     QWidget *viewport = list->viewport();
     switch (gesture) {
     case Gesture::Click:
-        click(list, row);
+        pick(list, row);
         break;
     case Gesture::CtrlClick:
-        click(list, row, Qt::ControlModifier);
+        pick(list, row, Qt::ControlModifier);
         break;
     case Gesture::RightClick:
         QTest::mouseClick(viewport, Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());

@@ -78,8 +78,8 @@ void TestQuiz::everyPair()
     QuizWindow quiz;
     QVERIFY(quiz.start());
 
-    quiz.pick(quiz.kindList(), kindRow);
-    quiz.pick(quiz.definitionList(), definitionRow);
+    pick(quiz.kindList(), kindRow);
+    pick(quiz.definitionList(), definitionRow);
     quiz.check();
     QCOMPARE(quiz.messageBox()->Text(), verdict);
 
@@ -112,14 +112,14 @@ void TestQuiz::incompleteChoice()
     QVERIFY(quiz.start());
     if (resetFirst) {
         // A full pair first, so the reset has a definition to take away.
-        quiz.pick(quiz.kindList(), 0);
-        quiz.pick(quiz.definitionList(), 5);
+        pick(quiz.kindList(), 0);
+        pick(quiz.definitionList(), 5);
         quiz.clear();
     }
     if (kindRow >= 0)
-        quiz.pick(quiz.kindList(), kindRow);
+        pick(quiz.kindList(), kindRow);
     if (definitionRow >= 0)
-        quiz.pick(quiz.definitionList(), definitionRow);
+        pick(quiz.definitionList(), definitionRow);
     quiz.check();
     QCOMPARE(quiz.messageBox()->Text(), incomplete);
 }
@@ -130,8 +130,8 @@ void TestQuiz::rightAnswerIsWrittenLineByLine()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    quiz.pick(quiz.kindList(), 6);
-    quiz.pick(quiz.definitionList(), 2);
+    pick(quiz.kindList(), 6);
+    pick(quiz.definitionList(), 2);
     QTextDocument *shown = quiz.messageBox()->document();
     QStringList heard;
     connect(shown, &QTextDocument::contentsChange, this, [&heard, shown](int position, int removed, int added) {
@@ -152,7 +152,7 @@ void TestQuiz::kindPickShowsItsStoreElement()
     QuizWindow quiz;
     QVERIFY(quiz.start());
     for (int row = 0; row < 10; ++row) {
-        quiz.pick(quiz.kindList(), row);
+        pick(quiz.kindList(), row);
         const auto shown = quiz.pictureDisplay()->Picture();
         QVERIFY(shown);
         // The very image object of store element row + 1, not a copy.
@@ -167,7 +167,7 @@ void TestQuiz::pictureIsShownUnscaledFromTopLeft()
     QuizWindow quiz;
     QVERIFY(quiz.start());
     const QImage empty = quiz.pictureDisplay()->grab().toImage();
-    quiz.pick(quiz.kindList(), 2);
+    pick(quiz.kindList(), 2);
     const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QImage picture = quiz.storeElement(3)->Picture()->pixmap(1.0).toImage();
 
@@ -179,7 +179,7 @@ void TestQuiz::pictureIsShownUnscaledFromTopLeft()
     QCOMPARE(shown.pixel(2 + 5, 2 + 38), empty.pixel(2 + 5, 2 + 38));
 
     // A picture larger than the display is cut off; the display keeps its size.
-    quiz.pick(quiz.kindList(), 5);
+    pick(quiz.kindList(), 5);
     QCOMPARE(quiz.pictureDisplay()->size(), QSize(129, 113));
     const QImage triac = quiz.pictureDisplay()->grab().toImage();
     const QImage triacPicture = quiz.storeElement(6)->Picture()->pixmap(1.0).toImage();
@@ -203,7 +203,7 @@ void TestQuiz::lightArrowsTellLedFromPhotodiode()
     QFETCH(bool, arrowsPointAway);
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    quiz.pick(quiz.kindList(), kindRow);
+    pick(quiz.kindList(), kindRow);
     const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QPoint inner = quiz.pictureDisplay()->contentsRect().topLeft();
 
@@ -222,7 +222,7 @@ void TestQuiz::definitionPickSelectsSameKeyRow()
     QuizWindow quiz;
     QVERIFY(quiz.start());
     for (int row : {2, 9, 0, 0}) {
-        quiz.pick(quiz.definitionList(), row);
+        pick(quiz.definitionList(), row);
         QCOMPARE(int(quiz.keyList()->ListIndex()), row);
         QCOMPARE(int(quiz.definitionList()->ListIndex()), row);
     }
@@ -234,8 +234,8 @@ void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    quiz.pick(quiz.kindList(), 6);
-    quiz.pick(quiz.definitionList(), 2);
+    pick(quiz.kindList(), 6);
+    pick(quiz.definitionList(), 2);
     quiz.check();
     const auto lastPicture = quiz.pictureDisplay()->Picture();
 
@@ -275,7 +275,7 @@ void TestQuiz::keyListClickChangesNothing()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    quiz.pick(quiz.kindList(), 1);
+    pick(quiz.kindList(), 1);
     const QString before = quiz.messageBox()->Text();
     const auto picture = quiz.pictureDisplay()->Picture();
 

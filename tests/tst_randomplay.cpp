@@ -336,10 +336,10 @@ public:
             focused = &quiz.window;
         switch (action.step) {
         case Step::ClickKindRow:
-            quiz.pick(quiz.kindList(), action.value);
+            pick(quiz.kindList(), action.value);
             break;
         case Step::ClickDefinitionRow:
-            quiz.pick(quiz.definitionList(), action.value);
+            pick(quiz.definitionList(), action.value);
             break;
         case Step::MovementKey:
             QTest::keyClick(focused, movementKeys[action.value].key);

@@ -1,3 +1,4 @@
+#include "expectedlayout.h"
 #include "scaledgrabs.h"
 
 #include <QProcess>
@@ -110,17 +111,8 @@ void TestScaling::layoutIsKeptInLogicalPixels_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-
-    // In pixels at 96 dots per inch, typed in from the layout.
-    QTest::newRow("picture_display") << u"pictureDisplay"_s << QRect(8, 208, 129, 113);
-    QTest::newRow("clear_button") << u"clearButton"_s << QRect(216, 176, 97, 25);
-    QTest::newRow("check_button") << u"checkButton"_s << QRect(48, 176, 97, 25);
-    QTest::newRow("definition_list") << u"definitionList"_s << QRect(168, 64, 441, 99);
-    QTest::newRow("kind_list") << u"kindList"_s << QRect(8, 64, 161, 99);
-    QTest::newRow("message_box") << u"messageBox"_s << QRect(152, 208, 449, 121);
-    QTest::newRow("definition_heading") << u"definitionHeading"_s << QRect(264, 32, 233, 25);
-    QTest::newRow("kind_heading") << u"kindHeading"_s << QRect(32, 32, 105, 25);
-    QTest::newRow("title_heading") << u"titleHeading"_s << QRect(152, 0, 305, 25);
+    for (const Expected::Placement &control : Expected::layout)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.pixels;
 }
 
 void TestScaling::layoutIsKeptInLogicalPixels()

@@ -1,3 +1,4 @@
+#include "expectedlayout.h"
 #include "expectedtexts.h"
 #include "quizwindow.h"
 
@@ -32,9 +33,6 @@ private slots:
     void keysOnTheFocusedControl();
     void loadsBeforeShowing();
     void closingEndsTheProgram();
-
-private:
-    QMap<QString, int> typedTabIndex;
 };
 
 void TestWindow::frameAndCaption()
@@ -61,33 +59,9 @@ void TestWindow::controlGeometry_data()
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("tabIndex");
-    typedTabIndex.clear();
-    const auto add = [this](const QString &name, const QRect &pixels, bool shown, int tabIndex) {
-        QTest::newRow(qPrintable(name)) << name << pixels << shown << tabIndex;
-        typedTabIndex.insert(name, tabIndex);
-    };
-    // Left, top, width and height in pixels, as the layout gives them.
-    add(u"storeElement10"_s, QRect(440, 160, 129, 113), false, 20);
-    add(u"storeElement9"_s, QRect(424, 152, 129, 113), false, 19);
-    add(u"storeElement8"_s, QRect(400, 144, 129, 113), false, 18);
-    add(u"storeElement7"_s, QRect(384, 136, 129, 113), false, 17);
-    add(u"storeElement6"_s, QRect(368, 128, 129, 113), false, 16);
-    add(u"storeElement5"_s, QRect(352, 120, 129, 113), false, 15);
-    add(u"storeElement4"_s, QRect(336, 112, 129, 113), false, 14);
-    add(u"storeElement3"_s, QRect(320, 104, 129, 113), false, 13);
-    add(u"storeElement2"_s, QRect(304, 96, 129, 113), false, 12);
-    add(u"storeElement1"_s, QRect(288, 88, 129, 113), false, 11);
-    add(u"pictureDisplay"_s, QRect(8, 208, 129, 113), true, 10);
-    add(u"clearButton"_s, QRect(216, 176, 97, 25), true, 7);
-    add(u"checkButton"_s, QRect(48, 176, 97, 25), true, 6);
-    add(u"keyList"_s, QRect(416, 56, 129, 99), false, 5);
-    add(u"definitionList"_s, QRect(168, 64, 441, 99), true, 4);
-    add(u"kindList"_s, QRect(8, 64, 161, 99), true, 3);
-    add(u"quoteBox"_s, QRect(168, 224, 449, 121), false, 1);
-    add(u"messageBox"_s, QRect(152, 208, 449, 121), true, 0);
-    add(u"definitionHeading"_s, QRect(264, 32, 233, 25), true, 9);
-    add(u"kindHeading"_s, QRect(32, 32, 105, 25), true, 8);
-    add(u"titleHeading"_s, QRect(152, 0, 305, 25), true, 2);
+    for (const Expected::Placement &control : Expected::layout)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.pixels << control.shown
+                                    << control.tabIndex;
 }
 
 void TestWindow::controlGeometry()
@@ -121,8 +95,8 @@ void TestWindow::controlGeometry()
     } while (walker->objectName() != u"messageBox"_s);
     QCOMPARE(chain.size(), 18);
     int before = 0;
-    for (auto other = typedTabIndex.cbegin(); other != typedTabIndex.cend(); ++other)
-        before += (other.value() < tabIndex && !other.key().endsWith(u"Heading"_s)) ? 1 : 0;
+    for (const Expected::Placement &other : Expected::layout)
+        before += (other.tabIndex < tabIndex && !QString::fromLatin1(other.name).endsWith(u"Heading"_s)) ? 1 : 0;
     QCOMPARE(chain.indexOf(name), before);
 }
 
