@@ -15,8 +15,14 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Qt's own options must change nothing: the program takes no command line.
 "$program" -platform no-such-platform -reverse extra words >"$work/program.log" 2>&1 &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1)
+program_pid=$!
+pids+=("$program_pid")
+window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
+if [ -z "$window" ]; then
+    cat "$work/program.log"
+    echo "FAIL: the program showed no window"
+    exit 1
+fi
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 609 ] && [ "$HEIGHT" = 345 ] || fail "window is ${WIDTH}x$HEIGHT, not 609x345"
 left=$X
@@ -26,30 +32,45 @@ top=$Y
     && [ $((top - (768 - 345) / 2)) -ge -1 ] && [ $((top - (768 - 345) / 2)) -le 1 ] \
     || fail "window at $left,$top is not centred"
 
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; sleep 0.3; }
-keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# The X server hands the program clicks and keys in the order they are
+# made, so nothing waits after them; what the program shows is read until it
+# is as expected or a deadline passes.
+click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+keys() { xdotool key --delay 80 "$@"; }
 
-# What the message box says, as the pupil could copy it out.
+# What the message box says, as the pupil could copy it out. The clipboard is
+# emptied first, so that an earlier copy never reads as this one; the empty
+# clipboard's owner ends when the program takes the clipboard over.
 message() {
+    xclip -quiet -selection clipboard -i /dev/null >/dev/null 2>&1 &
+    pids+=($!)
+    eventually 10 clipboard_is_empty || fail "the clipboard could not be emptied"
     keys ctrl+a ctrl+c
     xclip -o -selection clipboard
 }
-
-# The program answers in its own time: look again for a few seconds.
+clipboard_is_empty() { [ -z "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
+message_is() {
+    seen=$(message)
+    [ "$seen" = "$1" ]
+}
 expect_message() {
-    local seen
-    for _ in $(seq 20); do
-        seen=$(message)
-        [ "$seen" = "$1" ] && return 0
-        sleep 0.25
-    done
-    fail "$2: message box says '$seen', expected '$1'"
+    eventually 10 message_is "$1" || fail "$2: message box says '$seen', expected '$1'"
 }
 
 # Colours in the picture display's inner area.
 picture_colours() {
     import -window root -crop 125x109+$((left + 10))+$((top + 210)) +repage "$work/picture.png"
     convert "$work/picture.png" -format '%k' info:
+}
+# $1 describes the picture; the rest compares its number of colours, as test does.
+expect_picture() {
+    local what=$1
+    shift
+    picture_has() {
+        colours=$(picture_colours)
+        [ "$colours" "$@" ]
+    }
+    eventually 10 picture_has "$@" || fail "$what: the picture display has $colours colours"
 }
 
 kind_row0=(20 70)
@@ -62,7 +83,7 @@ message_box=(300 260)
 first_line=$(message | head -n1)
 [ "$first_line" = "Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика." ] \
     || fail "at start the message box says '$first_line'"
-[ "$(picture_colours)" = 1 ] || fail "the picture display is not empty at start"
+expect_picture "at start, an empty picture display" -eq 1
 
 click "${check_button[@]}"
 click "${message_box[@]}"
@@ -71,14 +92,21 @@ expect_message 'Непълен избор!' 'check with nothing chosen'
 # A right answer: the light-emitting diode, its row reached with the arrow keys.
 click "${kind_row0[@]}"
 keys Down Down Down Down
-[ "$(picture_colours)" -gt 8 ] || fail "no picture after picking a kind"
+expect_picture "after picking a kind, a picture" -gt 8
 click "${definition_row0[@]}"
 keys Down Down Down Down
 keys Return Escape
-click "${check_button[@]}"
 if [ -n "$screenshot" ]; then
-    sleep 1
-    import -window "$window" "$screenshot"
+    import -window "$window" "$work/before.png"
+    click "${check_button[@]}"
+    # Once the answer shows, the window differs from the one before the press.
+    window_changed() {
+        import -window "$window" "$screenshot"
+        [ "$(compare -metric AE "$work/before.png" "$screenshot" null: 2>&1 || true)" != 0 ]
+    }
+    eventually 10 window_changed || fail "the window did not change for the screenshot"
+else
+    click "${check_button[@]}"
 fi
 click "${message_box[@]}"
 expect_message $'Название: светодиод \nОпределение: излъчва светлина при право свързване\nВерен избор' 'right answer'
@@ -94,6 +122,9 @@ before_clear=$(picture_colours)
 click "${clear_button[@]}"
 click "${message_box[@]}"
 expect_message 'Направете своя избор!' 'after clearing'
+# No deadline can show that something stays as it was; by the time the
+# message reads back, the clear has been handled and, 80 ms of keys later,
+# repainted.
 [ "$(picture_colours)" = "$before_clear" ] || fail "clearing changed the picture"
 click "${kind_row0[@]}"
 keys Home Down Down Down
@@ -102,11 +133,13 @@ click "${message_box[@]}"
 expect_message 'Непълен избор!' 'kind only after clearing'
 
 # The laser diode's photograph is in colour.
-laser_colours=$(picture_colours)
-[ "$laser_colours" -gt 100 ] || fail "the laser diode's picture has only $laser_colours colours"
+expect_picture "the laser diode's photograph, in colour" -gt 100
 
-# Keyboard only: Tab to the check button and press it with Space.
+# Keyboard only: Tab to the check button and press it with Space. Cleared
+# first, so that the answer is not already in the message box.
+click "${clear_button[@]}"
 click "${message_box[@]}"
+expect_message 'Направете своя избор!' 'cleared before pressing with Space'
 keys Tab Tab Tab space
 click "${message_box[@]}"
 expect_message 'Непълен избор!' 'check pressed with Space'
@@ -118,7 +151,7 @@ keys Tab Tab Tab Return
 click "${message_box[@]}"
 expect_message 'Непълен избор!' 'check pressed with Return'
 
-kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended during the round"
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the round"
 if [ "$failures" -gt 0 ]; then
     cat "$work/program.log"
     echo "$failures failed"

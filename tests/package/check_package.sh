@@ -98,7 +98,8 @@ mkdir -m 700 "$work/runtime"
 (cd "$work" && exec env -i DISPLAY="$display" HOME="$work" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$work/runtime" "$root/usr/bin/diodes") \
     >"$work/program.log" 2>&1 &
-pids+=($!)
+program_pid=$!
+pids+=("$program_pid")
 window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
 if [ -n "$window" ]; then
     pass "the extracted program shows its window"
@@ -108,7 +109,7 @@ else
     fail "the extracted program shows no window"
     cat "$work/program.log"
 fi
-check "the program still runs" kill -0 "${pids[1]}"
+check "the program still runs" kill -0 "$program_pid"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures failed"

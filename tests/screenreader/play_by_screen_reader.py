@@ -96,8 +96,9 @@ def paragraph_breaks_as_newlines(text):
 
 def start_x_server(work):
     display_file = os.path.join(work, "display")
+    # Keys never repeat: on a busy machine a key held a moment would arrive twice.
     with open(display_file, "w") as out:
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0", "1024x768x24",
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(out.fileno()), "-r", "-screen", "0", "1024x768x24",
                                  "-nolisten", "tcp"], pass_fds=[out.fileno()],
                                 stderr=subprocess.DEVNULL)
     for _ in range(100):
