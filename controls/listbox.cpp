@@ -5,12 +5,62 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 namespace {
 constexpr int notANavigationKey = -2;
 }
+
+// Every change of the selection passes here. The list's own assignments go
+// through; any other request to select a row, such as an assistive
+// technology's Toggle action on a row or its table-row selection, becomes the
+// pupil's pick of that row, so that it raises the click event as a mouse
+// click does. A request that selects no row is dropped: the pupil cannot
+// unpick a row either, and a hidden list takes no picks at all.
+class ListBox::PickGate : public QItemSelectionModel
+{
+public:
+    explicit PickGate(ListBox *owner)
+        : QItemSelectionModel(owner->model(), owner)
+        , list(owner)
+    {
+    }
+
+    using QItemSelectionModel::select;
+    void select(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) override
+    {
+        if (admitting) {
+            QItemSelectionModel::select(selection, command);
+            return;
+        }
+        const int row = rowSelectedBy(selection, command);
+        if (row >= 0 && !list->isHidden())
+            emit list->pupilPicked(row);
+    }
+
+    // Lets the list's own change through.
+    template <typename Change>
+    void admit(Change change)
+    {
+        const QScopedValueRollback<bool> own(admitting, true);
+        change();
+    }
+
+private:
+    int rowSelectedBy(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) const
+    {
+        int row = -1;
+        for (const QModelIndex &index : selection.indexes())
+            if (command.testFlag(Select) || (command.testFlag(Toggle) && !isSelected(index)))
+                row = index.row();
+        return row;
+    }
+
+    ListBox *list;
+    bool admitting = false;
+};
 
 ListBox::ListBox(bool sorted, QWidget *parent)
     : QListWidget(parent)
@@ -19,6 +69,10 @@ ListBox::ListBox(bool sorted, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    QItemSelectionModel *qtSelection = selectionModel();
+    pickGate = new PickGate(this);
+    setSelectionModel(pickGate);
+    delete qtSelection;
 }
 
 qint16 ListBox::ListIndex() const
@@ -38,10 +92,12 @@ void ListBox::setListIndex(qint16 row)
 {
     if (row < -1 || row >= count())
         throw RuntimeError::invalidPropertyValue();
-    if (row == -1)
-        selectionModel()->clearSelection();
-    else
-        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    pickGate->admit([this, row] {
+        if (row == -1)
+            selectionModel()->clearSelection();
+        else
+            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    });
     if (clickHandler)
         clickHandler();
 }
@@ -73,7 +129,7 @@ void ListBox::AddItem(const QString &text)
 
 void ListBox::Clear()
 {
-    clear();
+    pickGate->admit([this] { clear(); });
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)

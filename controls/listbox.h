@@ -5,9 +5,10 @@
 #include <functional>
 
 // A list whose selected row, ListIndex, changes only through setListIndex.
-// The pupil's picks by mouse and keyboard are announced with pupilPicked and
-// applied by the window; assigning ListIndex runs the click handler at once,
-// as a plain call, so that an error in it reaches whoever made the assignment.
+// The pupil's picks by mouse, keyboard and assistive technology are announced
+// with pupilPicked and applied by the window; assigning ListIndex runs the
+// click handler at once, as a plain call, so that an error in it reaches
+// whoever made the assignment.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -41,10 +42,13 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    class PickGate;
+
     int selectedRow() const;
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
 
     bool sorted;
     std::function<void()> clickHandler;
+    PickGate *pickGate;
 };

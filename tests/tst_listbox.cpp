@@ -2,6 +2,7 @@
 #include "pick.h"
 #include "runtimeerror.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -36,6 +37,22 @@ private:
 
 } // namespace
 
+// The ways to select a row besides an assignment of ListIndex: the pupil's,
+// an assistive technology's through Qt's accessibility interface, and Qt's
+// own public calls on the view and its selection model.
+enum class Selecting {
+    MouseClick,
+    KeyDown,
+    AccessibleToggleOnRow,
+    AccessibleTableSelectRow,
+    ViewSetCurrentRow,
+    SelectionModelSelect,
+};
+Q_DECLARE_METATYPE(Selecting)
+
+enum class Unselecting { ViewClearSelection, SelectionModelDeselect, SelectionModelClear };
+Q_DECLARE_METATYPE(Unselecting)
+
 // The list's own rules: what raises its click event, what the pupil's input
 // may and may not do to the pick, and how a sorted list orders its rows.
 class TestListBox : public QObject
@@ -57,6 +74,11 @@ private slots:
     void focusAloneChangesNothing();
     void activationRepaintsOnlyWhereColoursDiffer_data();
     void activationRepaintsOnlyWhereColoursDiffer();
+    void everyWayOfSelectingIsAPick_data();
+    void everyWayOfSelectingIsAPick();
+    void nothingUnpicksBehindTheClick_data();
+    void nothingUnpicksBehindTheClick();
+    void hiddenListTakesNoPick();
 
 private:
     // Wired as the window wires it: a pupil's pick becomes an assignment.
@@ -320,6 +342,135 @@ void TestListBox::activationRepaintsOnlyWhereColoursDiffer()
         QCoreApplication::processEvents();
     }
     QCOMPARE(paints > 0, repainted);
+}
+
+namespace {
+
+QAccessibleTableInterface *accessibleTable(ListBox *list)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(list);
+    return table ? table->tableInterface() : nullptr;
+}
+
+void toggleAccessibleRow(ListBox *list, int row)
+{
+    QVERIFY(accessibleTable(list));
+    QAccessibleInterface *cell = accessibleTable(list)->cellAt(row, 0);
+    QVERIFY(cell && cell->actionInterface());
+    QVERIFY(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+} // namespace
+
+void TestListBox::everyWayOfSelectingIsAPick_data()
+{
+    QTest::addColumn<Selecting>("way");
+    QTest::newRow("mouse_click") << Selecting::MouseClick;
+    QTest::newRow("down_key") << Selecting::KeyDown;
+    QTest::newRow("accessible_toggle_on_row") << Selecting::AccessibleToggleOnRow;
+    QTest::newRow("accessible_table_select_row") << Selecting::AccessibleTableSelectRow;
+    QTest::newRow("view_set_current_row") << Selecting::ViewSetCurrentRow;
+    QTest::newRow("selection_model_select") << Selecting::SelectionModelSelect;
+}
+
+// Each way picks row 2 with exactly one click event, and the click handler
+// already sees the new row: the same pick as a click.
+void TestListBox::everyWayOfSelectingIsAPick()
+{
+    QFETCH(Selecting, way);
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s, u"г"_s});
+    list->setListIndex(1);
+    clicks = 0;
+    QList<qint16> seenInside;
+    list->setClickHandler([&] { seenInside << list->ListIndex(); });
+
+    switch (way) {
+    case Selecting::MouseClick:
+        click(list, 2);
+        break;
+    case Selecting::KeyDown:
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);
+        break;
+    case Selecting::AccessibleToggleOnRow:
+        toggleAccessibleRow(list, 2);
+        break;
+    case Selecting::AccessibleTableSelectRow:
+        QVERIFY(accessibleTable(list));
+        accessibleTable(list)->selectRow(2);
+        break;
+    case Selecting::ViewSetCurrentRow:
+        list->setCurrentRow(2);
+        break;
+    case Selecting::SelectionModelSelect:
+        list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
+        break;
+    default:
+        QFAIL("a way of selecting without a gesture");
+    }
+
+    QCOMPARE(seenInside, QList<qint16>{2});
+    QCOMPARE(list->ListIndex(), qint16(2));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+}
+
+void TestListBox::nothingUnpicksBehindTheClick_data()
+{
+    QTest::addColumn<Unselecting>("way");
+    QTest::newRow("view_clear_selection") << Unselecting::ViewClearSelection;
+    QTest::newRow("selection_model_deselect") << Unselecting::SelectionModelDeselect;
+    QTest::newRow("selection_model_clear") << Unselecting::SelectionModelClear;
+}
+
+// The pupil cannot take a pick back, only the clear button's assignment can:
+// no other way leaves the list without its row, and none raises a click.
+// (Qt's accessibility interface itself refuses to unselect the only
+// selected row of a single-selection list.)
+void TestListBox::nothingUnpicksBehindTheClick()
+{
+    QFETCH(Unselecting, way);
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
+    list->setListIndex(1);
+    clicks = 0;
+
+    switch (way) {
+    case Unselecting::ViewClearSelection:
+        list->clearSelection();
+        break;
+    case Unselecting::SelectionModelDeselect:
+        list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Deselect);
+        break;
+    case Unselecting::SelectionModelClear:
+        list->selectionModel()->clear();
+        break;
+    default:
+        QFAIL("a way of unselecting without a gesture");
+    }
+
+    QCOMPARE(list->ListIndex(), qint16(1));
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+    QCOMPARE(clicks, 0);
+}
+
+// The hidden key list's row must follow the definition list's and nothing
+// else: only an assignment selects in it.
+void TestListBox::hiddenListTakesNoPick()
+{
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
+    list->hide();
+    QVERIFY(accessibleTable(list));
+    accessibleTable(list)->selectRow(2);
+    list->setCurrentRow(2);
+    list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(list->ListIndex(), qint16(-1));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(clicks, 0);
+
+    list->setListIndex(1);
+    QCOMPARE(list->ListIndex(), qint16(1));
+    QCOMPARE(clicks, 1);
 }
 
 QTEST_MAIN(TestListBox)

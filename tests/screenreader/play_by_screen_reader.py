@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
@@ -40,6 +41,17 @@ RIGHT_ANSWER_LINES = [
     "Верен избор\n",
 ]
 PROMPT = "Направете своя избор!\n"
+# Picked through the accessibility interface instead of mouse or keys.
+THYRISTOR_ROW = 6
+THYRISTOR_DEFINITION_ROW = 2
+THYRISTOR_ANSWER = ("Название: тиристор\n"
+                    "Определение: за превключвател при високо напрежение/мощност\n"
+                    "Верен избор\n")
+LED_ROW = 4
+LED_DEFINITION_ROW = 4
+LED_ANSWER = ("Название: светодиод \n"
+              "Определение: излъчва светлина при право свързване\n"
+              "Верен избор\n")
 
 failures = []
 
@@ -92,6 +104,16 @@ def text_of(accessible):
 def paragraph_breaks_as_newlines(text):
     # Qt reports the line break of a text box as the paragraph separator.
     return text.replace("\u2029", "\n")
+
+
+def do_action(accessible, name):
+    with warnings.catch_warnings():
+        # Debian 12's bindings offer only the deprecated name of this call.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        names = [Atspi.Action.get_action_name(accessible, i) for i in range(Atspi.Action.get_n_actions(accessible))]
+    if not check(name in names, f"{accessible.get_role_name()} '{accessible.get_name()}' offers '{name}' ({names})"):
+        return
+    Atspi.Action.do_action(accessible, names.index(name))
 
 
 def start_x_server(work):
@@ -246,6 +268,29 @@ def play(program):
                 if kind == "object:text-changed:insert" and source == message_box]
     check(inserted == [PROMPT], f"the message box announces the prompt (announced {inserted!r})")
     check(selected_rows(kind_list) == [] and selected_rows(definition_list) == [], "clearing leaves no row picked")
+
+    # Switch access and voice control pick rows through the row's Toggle
+    # action or the list's table selection: a pick all the same, so the
+    # picture and the hidden key list follow it.
+    do_action(kind_list.get_child_at_index(THYRISTOR_ROW), "Toggle")
+    do_action(definition_list.get_child_at_index(THYRISTOR_DEFINITION_ROW), "Toggle")
+    check(wait_for(lambda: picture.get_description() == "тиристор"),
+          f"Toggle on a kind row shows its picture (describes {picture.get_description()!r})")
+    do_action(check_button, "Press")
+    check(wait_for(lambda: text_of(message_box) == THYRISTOR_ANSWER),
+          f"after Toggle on both rows the check gives the right answer (reads {text_of(message_box)!r})")
+    do_action(clear_button, "Press")
+    check(wait_for(lambda: text_of(message_box) == PROMPT), "Press on the clear button clears")
+
+    Atspi.Table.add_row_selection(kind_list, LED_ROW)
+    Atspi.Table.add_row_selection(definition_list, LED_DEFINITION_ROW)
+    check(wait_for(lambda: picture.get_description() == "светодиод"),
+          f"selecting a kind's table row shows its picture (describes {picture.get_description()!r})")
+    check(selected_rows(kind_list) == [KINDS[LED_ROW]] and selected_rows(definition_list) == [DEFINITIONS[LED_DEFINITION_ROW]],
+          "a table row selection leaves that one row picked")
+    do_action(check_button, "Press")
+    check(wait_for(lambda: text_of(message_box) == LED_ANSWER),
+          f"after selecting both table rows the check gives the right answer (reads {text_of(message_box)!r})")
 
     # The hidden key list's rows end in the answer: a screen reader must never be sent to them.
     answer_tails = [name for name in announced_rows if re.search(r"-\d\d$", name or "")]
