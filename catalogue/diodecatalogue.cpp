@@ -64,7 +64,9 @@ constexpr std::array<Text, 10> picturePaths = {
     u":/pictures/zener.svg",
 };
 
-constexpr Text iconPath = u":/pictures/hamburger.xpm";
+// The pixel-art icon hamburger.xpm, saved as PNG: the window decodes it at
+// every start, and PNG decodes in a fraction of the time.
+constexpr Text iconPath = u":/pictures/hamburger.png";
 
 QString toQString(Text text)
 {

@@ -55,7 +55,7 @@ inline const QStringList pictures = {
     u":/pictures/thyristor.svg"_s, u":/pictures/tunnel.svg"_s,   u":/pictures/photodiode.svg"_s,
     u":/pictures/zener.svg"_s,
 };
-inline const QString icon = u":/pictures/hamburger.xpm"_s;
+inline const QString icon = u":/pictures/hamburger.png"_s;
 
 // The definition row that belongs to each kind row.
 inline constexpr std::array<int, 10> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};
