@@ -13,6 +13,11 @@ for set in "$@"; do
         # What the program's advice on a machine without a display runs.
         packages+=(xvfb xauth)
         ;;
+    package)
+        # Making the Debian package: CPack finds the program's library
+        # dependencies with file and dpkg-shlibdeps.
+        packages+=(dpkg-dev file)
+        ;;
     test)
         packages+=(xvfb xauth xdotool x11-utils xclip imagemagick)
         # A screen reader's view: AT-SPI on a private D-Bus session.
