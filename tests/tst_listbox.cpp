@@ -387,7 +387,7 @@ void TestListBox::everyWayOfSelectingIsAPick()
 
     switch (way) {
     case Selecting::MouseClick:
-        click(list, 2);
+        pick(list, 2);
         break;
     case Selecting::KeyDown:
         list->setFocus();
