@@ -1,6 +1,7 @@
 #include "diodecatalogue.h"
 
 #include "catalogue.h"
+#include "pictureformat.h"
 
 #include <array>
 #include <string_view>
@@ -50,18 +51,19 @@ constexpr std::array<Text, 4> assignmentLines = {
 constexpr Text quotation =
     u"Неприятното в това да си първият, направил нещо по правилния начин, е, че никой не оценява колко трудно е било. \r\n";
 
-// Kind number k shows the picture at position k - 1.
+// Kind number k shows the picture at position k - 1; the file's ending is
+// the platform's picture format.
 constexpr std::array<Text, 10> picturePaths = {
-    u":/pictures/varicap.svg",
-    u":/pictures/schottky.svg",
-    u":/pictures/rectifier.svg",
-    u":/pictures/laser.svg",
-    u":/pictures/led.svg",
-    u":/pictures/triac.svg",
-    u":/pictures/thyristor.svg",
-    u":/pictures/tunnel.svg",
-    u":/pictures/photodiode.svg",
-    u":/pictures/zener.svg",
+    u":/pictures/varicap",
+    u":/pictures/schottky",
+    u":/pictures/rectifier",
+    u":/pictures/laser",
+    u":/pictures/led",
+    u":/pictures/triac",
+    u":/pictures/thyristor",
+    u":/pictures/tunnel",
+    u":/pictures/photodiode",
+    u":/pictures/zener",
 };
 
 // The pixel-art icon hamburger.xpm, saved as PNG: the window decodes it at
@@ -82,6 +84,14 @@ QStringList toQStringList(const std::array<Text, N> &texts)
     return list;
 }
 
+QStringList picturePathsWithSuffix()
+{
+    QStringList paths = toQStringList(picturePaths);
+    for (QString &path : paths)
+        path += pictureFileSuffix();
+    return paths;
+}
+
 } // namespace
 
 Catalogue diodeCatalogue()
@@ -96,7 +106,7 @@ Catalogue diodeCatalogue()
         toQString(placeholderRow),
         assignment,
         toQString(quotation),
-        toQStringList(picturePaths),
+        picturePathsWithSuffix(),
         toQString(iconPath),
     };
 }

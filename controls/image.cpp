@@ -1,10 +1,24 @@
 #include "image.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
 
 namespace {
+
+// A picture also stored at twice its size, as Qt names it (NAME@2x.png),
+// serves screens of twice the density; Qt reads that file's ratio from its
+// name. The Windows build has its drawings so, Debian having no Windows
+// build of Qt's SVG module.
+QString rasterFileFor(const QString &path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1)
+        return path;
+    const QFileInfo file(path);
+    const QString twice = file.path() + u'/' + file.completeBaseName() + QLatin1String("@2x.") + file.suffix();
+    return QFileInfo::exists(twice) ? twice : path;
+}
 
 // Drawings are read through Qt's SVG image plugin rather than QtSvg itself,
 // so that QtSvg is loaded at the first pick instead of at every start-up.
@@ -47,7 +61,7 @@ QPixmap Image::pixmap(qreal devicePixelRatio) const
         canvas.setDevicePixelRatio(devicePixelRatio);
         result = QPixmap::fromImage(canvas);
     } else {
-        result = QPixmap(path);
+        result = QPixmap(rasterFileFor(path, devicePixelRatio));
     }
     rendered.insert(devicePixelRatio, result);
     return result;

@@ -25,6 +25,12 @@ for set in "$@"; do
         # Making the Debian package and checking it as a desktop and Debian would.
         packages+=(dpkg-dev file desktop-file-utils appstream lintian)
         ;;
+    windows)
+        # Cross-building for Windows from Debian's Qt source, packing the
+        # installer, and trying both under Wine on a private X server.
+        packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools ninja-build nsis dpkg-dev)
+        packages+=(wine wine64 xvfb xauth xdotool xclip imagemagick unzip)
+        ;;
     *)
         echo "install-packages.sh: there is no package set named '$set'" >&2
         exit 2

@@ -49,12 +49,19 @@ inline const QStringList definitions = {
 
 // The picture of kind number k, at position k - 1: for the light-emitting
 // diode (5) the arrows point away, for the photodiode (9) they point in.
-inline const QStringList pictures = {
-    u":/pictures/varicap.svg"_s,   u":/pictures/schottky.svg"_s, u":/pictures/rectifier.svg"_s,
-    u":/pictures/laser.svg"_s,     u":/pictures/led.svg"_s,      u":/pictures/triac.svg"_s,
-    u":/pictures/thyristor.svg"_s, u":/pictures/tunnel.svg"_s,   u":/pictures/photodiode.svg"_s,
-    u":/pictures/zener.svg"_s,
-};
+// The files end in the platform's picture format, which the tests' build
+// names: the drawings themselves on Linux, PNGs made of them on Windows.
+inline const QStringList pictures = [] {
+    QStringList paths = {
+        u":/pictures/varicap"_s,   u":/pictures/schottky"_s, u":/pictures/rectifier"_s,
+        u":/pictures/laser"_s,     u":/pictures/led"_s,      u":/pictures/triac"_s,
+        u":/pictures/thyristor"_s, u":/pictures/tunnel"_s,   u":/pictures/photodiode"_s,
+        u":/pictures/zener"_s,
+    };
+    for (QString &path : paths)
+        path += QStringLiteral(EXPECTED_PICTURE_SUFFIX);
+    return paths;
+}();
 inline const QString icon = u":/pictures/hamburger.png"_s;
 
 // The definition row that belongs to each kind row.

@@ -30,6 +30,12 @@ eventually() {
 # script ends here, saying why. Its keys never repeat: on a busy machine a
 # key held a moment between press and release would otherwise arrive twice.
 start_x_server() {
+    # Under Wine all share the one scripts/windows.sh starts: Wine's desktop
+    # process, which serves the clipboard, stays on the first it meets.
+    if [ -n "${DIODES_WINE_DISPLAY:-}" ]; then
+        display=$DIODES_WINE_DISPLAY
+        return
+    fi
     exec 3>"$work/display"
     Xvfb -displayfd 3 -r -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
     local xvfb=$!

@@ -5,12 +5,8 @@
 #include "runtimeerror.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTranslator>
-
-#include <cstdio>
 
 namespace {
 
@@ -23,25 +19,6 @@ void showRuntimeError(QWidget *parent, int number, const QString &description)
 constexpr int endedByRuntimeError = 1;
 
 } // namespace
-
-bool displayAvailable(const char *programPath)
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
-        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    // The advice must work as printed: from any folder, and on a machine
-    // that lacks xvfb-run it says first where to get it.
-    const QString program = QString::fromLocal8Bit(programPath);
-    const QString runnable = program.contains(u'/') ? QFileInfo(program).absoluteFilePath() : program;
-    const char *installFirst = QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
-        ? "install Debian's xvfb and xauth packages, then "
-        : "";
-    std::fprintf(stderr,
-                 "diodes: there is no display to show the window on; "
-                 "to run it without a screen, %suse: xvfb-run -a %s\n",
-                 installFirst, qPrintable(runnable));
-    return false;
-}
 
 void translateQtTexts()
 {

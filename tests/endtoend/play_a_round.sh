@@ -2,11 +2,14 @@
 # Plays one round in the real program on a private X server, as a pupil
 # would: mouse clicks and keys through xdotool, the message box read back by
 # selecting and copying its text, the picture display read from screenshots.
-# Usage: play_a_round.sh path/to/diodes [screenshot.png]
+# Usage: play_a_round.sh path/to/diodes[.exe] [screenshot.png]
 set -euo pipefail
 
 program=$1
 screenshot=${2:-}
+run=("$program")
+# The Windows build plays under Wine (scripts/windows.sh).
+[[ $program == *.exe ]] && run=(wine "$program")
 source "$(dirname "$0")/../scriptsupport.sh"
 
 start_x_server
@@ -14,7 +17,7 @@ export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 # Qt's own options must change nothing: the program takes no command line.
-"$program" -platform no-such-platform -reverse extra words >"$work/program.log" 2>&1 &
+"${run[@]}" -platform no-such-platform -reverse extra words >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
@@ -28,8 +31,12 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 left=$X
 top=$Y
 # Centred on the 1024 x 768 screen.
+# On Windows the frame goes where the window would be centred, and the title
+# bar above the window moves it down by its height.
+title_bar=0
+[ "${run[0]}" = wine ] && title_bar=30
 [ $((left - (1024 - 609) / 2)) -ge -1 ] && [ $((left - (1024 - 609) / 2)) -le 1 ] \
-    && [ $((top - (768 - 345) / 2)) -ge -1 ] && [ $((top - (768 - 345) / 2)) -le 1 ] \
+    && [ $((top - (768 - 345) / 2)) -ge -1 ] && [ $((top - (768 - 345) / 2)) -le $((1 + title_bar)) ] \
     || fail "window at $left,$top is not centred"
 
 # The X server hands the program clicks and keys in the order they are

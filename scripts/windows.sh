@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The program for Windows, made on Debian 12 (as root): cross-builds one
+# self-contained diodes.exe with mingw-w64 against a static Qt built once from
+# Debian's own Qt source, makes the installer diodes-1.0-setup.exe and the
+# portable diodes-1.0-windows.zip in build-windows/, tests them under Wine on
+# a private X server, and prints their figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/install-packages.sh windows
+qt=$(bash scripts/windows/build-qt.sh)
+
+out=$root/build-windows
+tools=$out/linux
+logs=$out/logs
+mkdir -p "$logs"
+# Runs a step with its output in a log of its own, shown only on failure.
+step() {
+    local name=$1
+    shift
+    echo "== $name"
+    if ! "$@" >"$logs/$name.log" 2>&1; then
+        tail -n 40 "$logs/$name.log"
+        echo "windows.sh: $name failed; its whole log is $logs/$name.log"
+        exit 1
+    fi
+}
+
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=$root
+fi
+
+# A Linux build makes what the Windows build cannot: the drawings rasterised
+# with Qt's SVG module, the .ico, and the Linux window to compare with.
+step linux-build bash -c '
+    cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@}" &&
+    cmake --build "$0" --target windows-pictures icons diodes' "$tools" "${launcher[@]}"
+
+step windows-build bash -c '
+    "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:4}" &&
+    cmake --build "$1" --target all installer zip firstpaint_bare firstpaint_diodes' \
+    "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${launcher[@]}"
+
+# Wine on an X server of its own, in a prefix of its own, with no questions.
+source tests/scriptsupport.sh
+start_x_server
+export DISPLAY=$display WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+step wine-prefix bash tests/windows/prepare_wine.sh
+# One Wine server for the whole run: its desktop process keeps the clipboard
+# on this X server.
+wineserver -p
+pids+=("$(pgrep -n wineserver)")
+
+step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600
+grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
+
+step figures bash tests/windows/figures.sh "$out/build"
+cat "$logs/figures.log"
+wineserver -k

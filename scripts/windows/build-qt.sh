@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Builds once a static Qt for 64-bit Windows from Debian's own source of the
+# Qt the Linux build uses, and prints where it is installed. Later runs find
+# it in the cache and build nothing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+version=$(dpkg-query -W -f='${Version}' libqt6core6)
+toolchain=$here/mingw-toolchain.cmake
+
+# Only what the program and its tests use. OpenGL and Direct2D stay on: the
+# Windows platform plugin does not build without them or lacks its DirectWrite
+# font database. Debian's source has no wintab.h, hence no tablet events.
+options=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_static_runtime=ON
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_vulkan=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_freetype=OFF
+)
+key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
+prefix=$cache/qt-${version%%+*}-$key
+if [ -f "$prefix/complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+log=$cache/qt-build.log
+mkdir -p "$cache"
+echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 15 minutes on 2 cores)" >&2
+set +e
+(
+    set -e
+    # Debian's source of the very Qt the Linux build links against.
+    src=$cache/src/qt6-base-$version
+    if [ ! -d "$src" ]; then
+        if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
+            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+                    > /etc/apt/sources.list.d/diodes-deb-src.sources
+            else
+                grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
+                    > /etc/apt/sources.list.d/diodes-deb-src.list
+            fi
+            apt-get update
+        fi
+        rm -rf "$cache/src" "$cache/src.part" && mkdir -p "$cache/src.part"
+        (cd "$cache/src.part" && apt-get source "qt6-base=$version")
+        mkdir -p "$cache/src"
+        mv "$(find "$cache/src.part" -mindepth 1 -maxdepth 1 -type d)" "$src"
+        rm -rf "$cache/src.part"
+    fi
+
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    build=$cache/qt-build-$key
+    rm -rf "$build" "$prefix"
+    # Qt's own toolchain file names this one: keep a copy beside the install.
+    mkdir -p "$prefix"
+    cp "$toolchain" "$prefix/mingw-toolchain.cmake"
+    cmake -G Ninja -S "$src" -B "$build" \
+        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-toolchain.cmake" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${options[@]}"
+    cmake --build "$build" --parallel "$(nproc)"
+    cmake --install "$build"
+) >>"$log" 2>&1
+status=$?
+set -e
+if [ $status -ne 0 ]; then
+    echo "Building Qt for Windows failed; the end of $log:" >&2
+    tail -n 30 "$log" >&2
+    exit 1
+fi
+# Marked only once complete, so a broken build is never taken for a cache.
+touch "$prefix/complete"
+rm -rf "$cache/qt-build-$key"
+echo "$prefix"

@@ -1,0 +1,36 @@
+# The Qt Test programs cross-built for Windows run under Wine through CTest
+# (scripts/windows.sh gives them a private X server and Wine prefix).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh)
+
+# Not built or run for Windows, one line each with the reason:
+set(linux_only_tests
+    tst_pictures                # reads the SVG drawings with Qt's SVG module, which Debian has no Windows build of
+    tst_icons                   # checks the icon files a Linux build tool makes; windows_exe checks the .ico in the exe
+    endtoend_play_a_round       # the Linux program on X; windows_play_a_round plays diodes.exe
+    without_a_display           # a Linux check: Windows always has its desktop
+    screenreader_play_a_round   # AT-SPI is Linux's; Windows' UI Automation cannot be reached under Wine
+    package_check               # the Debian package; windows_installer checks the Windows one
+)
+
+# Qt is static: the offscreen platform the tests draw on must be linked in.
+function(diodes_on_windows test)
+    qt_import_plugins(${test} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+endfunction()
+
+# Debian has no Windows build of Qt's SVG module: PNGs made of the drawings.
+set(expected_picture_suffix .png)
+
+# The program as a school gets it, under Wine on the X server scripts/windows.sh starts.
+set(windows_tests ${CMAKE_CURRENT_LIST_DIR})
+add_test(NAME windows_exe
+    COMMAND bash ${windows_tests}/check_exe.sh $<TARGET_FILE:diodes> ${DIODES_HOST_BUILD}/icons/diodes.ico ${PROJECT_VERSION})
+add_test(NAME windows_play_a_round
+    COMMAND bash ${windows_tests}/looks_like_linux.sh ${DIODES_HOST_BUILD}/diodes $<TARGET_FILE:diodes>
+            ${CMAKE_BINARY_DIR}/screenshots)
+add_test(NAME windows_zip
+    COMMAND bash -c "[ \"$(unzip -Z1 \"$0\")\" = diodes.exe ] && unzip -p \"$0\" diodes.exe | cmp - \"$1\""
+            ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-windows.zip $<TARGET_FILE:diodes>)
+add_test(NAME windows_installer
+    COMMAND bash ${windows_tests}/check_installer.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-setup.exe
+            $<TARGET_FILE:diodes> ${PROJECT_VERSION})
+set_tests_properties(windows_play_a_round windows_installer PROPERTIES TIMEOUT 300)

@@ -1,0 +1,7 @@
+#include "startup.h"
+
+// Windows always has its desktop to show the window on.
+bool displayAvailable(const char *)
+{
+    return true;
+}
