@@ -23,7 +23,8 @@ namespace {
 
 void say(const QString &line)
 {
-    std::fputs(qPrintable(line + u'\n'), stdout);
+    // UTF-8 whatever the system's code page: on Windows that is not UTF-8.
+    std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 

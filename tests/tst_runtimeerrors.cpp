@@ -53,7 +53,9 @@ void TestRuntimeErrors::faultyCatalogue()
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(FAULTY_DIODES), {QString::fromLatin1(QTest::currentDataTag())});
     QVERIFY2(program.waitForFinished(60000), "the program did not end");
-    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // Windows' C library ends the lines it writes with CR LF.
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardOutput()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QStringList messages;
