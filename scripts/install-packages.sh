@@ -13,6 +13,10 @@ for set in "$@"; do
         # What the program's advice on a machine without a display runs.
         packages+=(xvfb xauth)
         ;;
+    bench)
+        # The bench's own X server, and callgrind to count instructions.
+        packages+=(xvfb xauth valgrind)
+        ;;
     package)
         # Making the Debian package: CPack finds the program's library
         # dependencies with file and dpkg-shlibdeps.
