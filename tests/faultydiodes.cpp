@@ -28,14 +28,6 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-QWidget *quizWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == u"Merovan"_s)
-            return widget;
-    return nullptr;
-}
-
 template <typename Control>
 Control *control(QWidget *window, const char *name)
 {
@@ -45,7 +37,7 @@ Control *control(QWidget *window, const char *name)
 // What the pupil could see when the message came.
 void describeWindow()
 {
-    QWidget *window = quizWindow();
+    QWidget *window = startedWindow();
     if (!window) {
         say(u"no window"_s);
         return;
@@ -145,7 +137,7 @@ int main(int argc, char *argv[])
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             return;
         }
-        QWidget *window = quizWindow();
+        QWidget *window = startedWindow();
         if (!acted && window && window->isVisible()) {
             acted = true;
             // From a timer of its own: a timer does not fire again while its

@@ -9,6 +9,7 @@
 #include "pick.h"
 #include "textbox.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,6 +19,15 @@ inline Catalogue withKeyRows(const QStringList &keyRows)
     Catalogue catalogue = diodeCatalogue();
     catalogue.keyRows = keyRows;
     return catalogue;
+}
+
+// The window that the program's own start-up built, if there is one.
+inline Merovan *startedWindow()
+{
+    for (QWidget *topLevel : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<Merovan *>(topLevel))
+            return window;
+    return nullptr;
 }
 
 // A loaded, shown window and the pupil's ways of acting on it.

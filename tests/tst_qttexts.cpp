@@ -10,24 +10,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// Qt's own texts that a pupil can meet read in Bulgarian once start-up has
-// put them into Bulgarian: the text boxes' context menu and the button of
-// the error message.
+// Qt's own texts that a pupil can meet read in Bulgarian, in the program as
+// its own start-up runs it: the text boxes' context menu and the button of
+// the message for a run-time error.
 class TestQtTexts : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void textBoxMenuReadsInBulgarian_data();
     void textBoxMenuReadsInBulgarian();
     void errorMessageButtonReadsInBulgarian();
 };
-
-void TestQtTexts::initTestCase()
-{
-    translateQtTexts();
-}
 
 void TestQtTexts::textBoxMenuReadsInBulgarian_data()
 {
@@ -44,34 +38,60 @@ void TestQtTexts::textBoxMenuReadsInBulgarian()
     QFETCH(bool, withSelection);
     QFETCH(QStringList, actions);
 
-    QuizWindow quiz;
-    QVERIFY(quiz.start());
-    TextBox *box = quiz.messageBox();
-    if (withSelection)
-        box->selectAll();
-    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     QStringList texts;
-    for (const QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text();
+    bool copyEnabled = !withSelection;
+    QTimer::singleShot(0, this, [&] {
+        Merovan *window = startedWindow();
+        if (!window) {
+            QCoreApplication::exit(2);
+            return;
+        }
+        auto *box = window->findChild<TextBox *>(u"messageBox"_s);
+        if (withSelection)
+            box->selectAll();
+        const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        copyEnabled = !menu->actions().isEmpty() && menu->actions().first()->isEnabled();
+        window->close();
+    });
+    QCOMPARE(runDiodes(diodeCatalogue()), 0);
     QCOMPARE(texts, actions);
-    QCOMPARE(menu->actions().first()->isEnabled(), withSelection);
+    QCOMPARE(copyEnabled, withSelection);
 }
 
 void TestQtTexts::errorMessageButtonReadsInBulgarian()
 {
-    QString buttonText;
-    // The message is modal: read it once it shows, then answer it.
-    QTimer::singleShot(0, this, [&buttonText] {
-        auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!message)
+    // A kind row without a picture: picking it is a run-time error.
+    Catalogue catalogue = diodeCatalogue();
+    catalogue.kindRows << u"единадесети"_s;
+    QString message;
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        Merovan *window = startedWindow();
+        if (!window) {
+            QCoreApplication::exit(2);
             return;
-        if (QAbstractButton *ok = message->button(QMessageBox::Ok))
-            buttonText = ok->text();
-        message->accept();
+        }
+        // The message is modal and comes inside the pick: read it once it
+        // shows, then answer it as the pupil would.
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            message = box->text();
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        });
+        pick(window->findChild<ListBox *>(u"kindList"_s), 10);
+        if (message.isEmpty())
+            window->close();
     });
-    QMessageBox::critical(nullptr, u"Полупроводникови диоди"_s, u"Грешка при изпълнение 6:\nПрепълване"_s);
-    QCOMPARE(buttonText, u"Добре"_s);
+    QCOMPARE(runDiodes(catalogue), 1);
+    QVERIFY2(message.startsWith(u"Грешка при изпълнение 340"_s), qPrintable(message));
+    QCOMPARE(buttons, QStringList{u"Добре"_s});
 }
 
 QTEST_MAIN(TestQtTexts)

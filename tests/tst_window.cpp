@@ -314,12 +314,9 @@ void TestWindow::loadsBeforeShowing()
 
 void TestWindow::closingEndsTheProgram()
 {
-    QWidget *shownWindow = nullptr;
     bool visibleWhenShown = false;
     QTimer::singleShot(0, [&] {
-        for (QWidget *topLevel : QApplication::topLevelWidgets())
-            if (qobject_cast<Merovan *>(topLevel))
-                shownWindow = topLevel;
+        Merovan *shownWindow = startedWindow();
         visibleWhenShown = shownWindow && shownWindow->isVisible();
         if (shownWindow)
             shownWindow->close();
