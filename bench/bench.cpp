@@ -256,7 +256,7 @@ void printRow(const char *label, const char *unit, const std::vector<double> Fig
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
     const int runs = fromEnvironment("BENCH_RUNS", 21);
     const int repetitions = fromEnvironment("BENCH_REPETITIONS", 2000);

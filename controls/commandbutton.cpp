@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-CommandButton::CommandButton(const QString &caption, const QColor &backColor, QWidget *parent)
+CommandButton::CommandButton(const QString &caption, const QColor &colour, QWidget *parent)
     : QPushButton(caption, parent)
-    , backColor(backColor)
+    , backColor(colour)
 {
     setAutoDefault(false);
     setDefault(false);

@@ -12,7 +12,7 @@ class CommandButton : public QPushButton
     Q_OBJECT
 
 public:
-    CommandButton(const QString &caption, const QColor &backColor, QWidget *parent);
+    CommandButton(const QString &caption, const QColor &colour, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

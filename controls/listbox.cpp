@@ -62,9 +62,9 @@ private:
     bool admitting = false;
 };
 
-ListBox::ListBox(bool sorted, QWidget *parent)
+ListBox::ListBox(bool sortedRows, QWidget *parent)
     : QListWidget(parent)
-    , sorted(sorted)
+    , sorted(sortedRows)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -14,7 +14,7 @@ class ListBox : public QListWidget
     Q_OBJECT
 
 public:
-    ListBox(bool sorted, QWidget *parent);
+    ListBox(bool sortedRows, QWidget *parent);
 
     qint16 ListIndex() const;
     void setListIndex(qint16 row);

@@ -15,11 +15,11 @@ constexpr int kindNumberDigits = 2;
 
 } // namespace
 
-Quiz::Quiz(const ControlArray<ListBox> &List1, const ControlArray<TextBox> &Text1,
-           const ControlArray<PictureBox> &Picture1)
-    : List1(List1)
-    , Text1(Text1)
-    , Picture1(Picture1)
+Quiz::Quiz(const ControlArray<ListBox> &lists, const ControlArray<TextBox> &textBoxes,
+           const ControlArray<PictureBox> &pictureBoxes)
+    : List1(lists)
+    , Text1(textBoxes)
+    , Picture1(pictureBoxes)
 {
 }
 

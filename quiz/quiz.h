@@ -12,8 +12,8 @@ class TextBox;
 class Quiz
 {
 public:
-    Quiz(const ControlArray<ListBox> &List1, const ControlArray<TextBox> &Text1,
-         const ControlArray<PictureBox> &Picture1);
+    Quiz(const ControlArray<ListBox> &lists, const ControlArray<TextBox> &textBoxes,
+         const ControlArray<PictureBox> &pictureBoxes);
 
     void Form_Load();
     void List1_Click(qint16 Index);

@@ -18,8 +18,8 @@ namespace {
 class PaintCounter : public QObject
 {
 public:
-    PaintCounter(QWidget *widget, int &paints)
-        : paints(paints)
+    PaintCounter(QWidget *widget, int &count)
+        : paints(count)
     {
         widget->installEventFilter(this);
     }
