@@ -59,6 +59,7 @@ pids+=("$(pgrep -n wineserver)")
 step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600
 grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
 
-step figures bash tests/windows/figures.sh "$out/build"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+step figures bash tests/windows/figures.sh "$out/build" "$version"
 cat "$logs/figures.log"
 wineserver -k
