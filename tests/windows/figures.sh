@@ -26,8 +26,8 @@ milliseconds() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 : >"$build/startup-bare" && : >"$build/startup-diodes"
 for _ in $(seq "$runs"); do
-    milliseconds "$build/bench/firstpaint_bare.exe" >>"$build/startup-bare"
-    milliseconds "$build/bench/firstpaint_diodes.exe" >>"$build/startup-diodes"
+    milliseconds "$build/firstpaint_bare.exe" >>"$build/startup-bare"
+    milliseconds "$build/firstpaint_diodes.exe" >>"$build/startup-diodes"
 done
 bare=$(median <"$build/startup-bare")
 diodes=$(median <"$build/startup-diodes")
