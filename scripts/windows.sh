@@ -50,6 +50,8 @@ source tests/scriptsupport.sh
 start_x_server
 export DISPLAY=$display WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Wine's server and the processes it started end with the run, failed or not.
+trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 step wine-prefix bash tests/windows/prepare_wine.sh
 # One Wine server for the whole run: its desktop process keeps the clipboard
 # on this X server.
@@ -62,4 +64,3 @@ grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
 step figures bash tests/windows/figures.sh "$out/build" "$version"
 cat "$logs/figures.log"
-wineserver -k

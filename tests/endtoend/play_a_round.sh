@@ -20,8 +20,13 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 "${run[@]}" -platform no-such-platform -reverse extra words >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
-if [ -z "$window" ]; then
+# Searched for until a deadline, and kept only once its size can be read:
+# under Wine a window found a moment too early may be gone again.
+find_window() {
+    window=$(xdotool search --onlyvisible --name 'Физика - Полупроводникови диоди' 2>/dev/null | head -n1)
+    [ -n "$window" ] && xdotool getwindowgeometry "$window" >/dev/null 2>&1
+}
+if ! eventually 30 find_window; then
     cat "$work/program.log"
     echo "FAIL: the program showed no window"
     exit 1
