@@ -50,23 +50,32 @@ title_bar=0
 click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
 keys() { xdotool key --delay 80 "$@"; }
 
-# What the message box says, as the pupil could copy it out. The clipboard is
-# emptied first, so that an earlier copy never reads as this one; the empty
-# clipboard's owner ends when the program takes the clipboard over.
+# What the message box says, as the pupil could copy it out: nothing when
+# the copy cannot be read. A marker goes into the clipboard first and must
+# read back before the copy, so that an earlier copy never reads as this
+# one; once the copy replaces it, the copy is what reads back. Under Wine the
+# clipboard passes through Wine's own clipboard, which now and then is a
+# moment behind the X server: each step waits for what it expects.
 message() {
-    xclip -quiet -selection clipboard -i /dev/null >/dev/null 2>&1 &
+    local marker="copy-not-made-$RANDOM$RANDOM"
+    printf '%s' "$marker" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
     pids+=($!)
-    eventually 10 clipboard_is_empty || fail "the clipboard could not be emptied"
+    eventually 5 clipboard_reads "$marker" || return 0
     keys ctrl+a ctrl+c
+    eventually 5 clipboard_replaced "$marker" || return 0
     xclip -o -selection clipboard
 }
-clipboard_is_empty() { [ -z "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
+clipboard_reads() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+clipboard_replaced() {
+    local now
+    now=$(xclip -o -selection clipboard 2>/dev/null) && [ -n "$now" ] && [ "$now" != "$1" ]
+}
 message_is() {
     seen=$(message)
     [ "$seen" = "$1" ]
 }
 expect_message() {
-    eventually 10 message_is "$1" || fail "$2: message box says '$seen', expected '$1'"
+    eventually 30 message_is "$1" || fail "$2: message box says '$seen', expected '$1'"
 }
 
 # Colours in the picture display's inner area.
@@ -92,9 +101,11 @@ clear_button=(264 188)
 message_box=(300 260)
 
 # The keyboard is in the message box from the start.
-first_line=$(message | head -n1)
-[ "$first_line" = "Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика." ] \
-    || fail "at start the message box says '$first_line'"
+assignment_starts() {
+    seen=$(message | head -n1)
+    [ "$seen" = "Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика." ]
+}
+eventually 30 assignment_starts || fail "at start the message box says '$seen'"
 expect_picture "at start, an empty picture display" -eq 1
 
 click "${check_button[@]}"
