@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include "integer16.h"
+#include "rowpainter.h"
 #include "runtimeerror.h"
 
 #include <QKeyEvent>
@@ -69,6 +70,7 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    setItemDelegate(new RowPainter(this));
     QItemSelectionModel *qtSelection = selectionModel();
     pickGate = new PickGate(this);
     setSelectionModel(pickGate);
