@@ -1,6 +1,9 @@
 #include "textbox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -12,6 +15,14 @@ const QString lineBreak = QStringLiteral("\r\n");
 QString shownOf(QString text)
 {
     return text.replace(lineBreak, QStringLiteral("\n"));
+}
+
+// Both draw a text box's frame the same with and without the keyboard.
+bool frameIgnoresFocus(const QStyle *style)
+{
+    const QString name = style->name();
+    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -31,9 +42,11 @@ TextBox::TextBox(QWidget *parent)
 
 void TextBox::setText(const QString &newText)
 {
-    // A box hidden on purpose shows its text only once it is shown: the
-    // hidden quote box is never laid out.
-    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+    // A box off screen, hidden on purpose or in a window not shown yet, takes
+    // its text when it is shown: laid out now, at a size the box may not have
+    // yet, the text would only be laid out again, and the hidden quote box is
+    // never laid out at all.
+    if (!isVisible()) {
         text = newText;
         textWaitsForShow = true;
         return;
@@ -61,5 +74,25 @@ void TextBox::showEvent(QShowEvent *event)
         textWaitsForShow = false;
         setPlainText(shownOf(text));
     }
+    // Qt sets the scroll bar from the lines laid out so far and corrects it
+    // when the first paint lays out the rest, which paints the bar twice. The
+    // text is short: lay all of it out now, at the width it is shown at.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        layout->blockBoundingRect(block);
     QPlainTextEdit::showEvent(event);
+}
+
+// Qt repaints the whole box, frame and scroll bar, when it gains the keyboard,
+// for the styles whose frame shows it. Where the frame looks the same, only
+// the text cursor changes, and it repaints itself: at start-up the whole box
+// was otherwise drawn twice.
+void TextBox::focusInEvent(QFocusEvent *event)
+{
+    const bool sameFrame = frameIgnoresFocus(style()) && updatesEnabled();
+    if (sameFrame)
+        setAttribute(Qt::WA_UpdatesDisabled);
+    QPlainTextEdit::focusInEvent(event);
+    if (sameFrame)
+        setAttribute(Qt::WA_UpdatesDisabled, false);
 }

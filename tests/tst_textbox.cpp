@@ -1,9 +1,13 @@
 #include "textbox.h"
 
+#include <QCommonStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,8 +23,11 @@ private slots:
     void writesLookLikeFullReplacements();
     void addedLineIsTheOnlyChange_data();
     void addedLineIsTheOnlyChange();
-    void hiddenBoxShowsItsTextOnceShown_data();
-    void hiddenBoxShowsItsTextOnceShown();
+    void boxOffScreenShowsItsTextOnceShown_data();
+    void boxOffScreenShowsItsTextOnceShown();
+    void scrollBarIsRightBeforeTheFirstPaint();
+    void keyboardRepaintsFrameOnlyWhereItShows_data();
+    void keyboardRepaintsFrameOnlyWhereItShows();
 };
 
 namespace {
@@ -119,6 +126,9 @@ void TestTextBox::addedLineIsTheOnlyChange()
     QFETCH(QString, heard);
 
     TextBox box(nullptr);
+    box.resize(449, 121);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
     box.setText(before);
     const int end = int(box.toPlainText().size());
     QSignalSpy changes(box.document(), &QTextDocument::contentsChange);
@@ -133,27 +143,32 @@ void TestTextBox::addedLineIsTheOnlyChange()
     QCOMPARE(box.toPlainText().mid(position, added), heard);
 }
 
-void TestTextBox::hiddenBoxShowsItsTextOnceShown_data()
+void TestTextBox::boxOffScreenShowsItsTextOnceShown_data()
 {
+    QTest::addColumn<bool>("hiddenOnPurpose");
     QTest::addColumn<QStringList>("writes");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one_write") << QStringList{u"Неприятното в това да си първият. \r\n"_s}
-                               << u"Неприятното в това да си първият. \n"_s;
-    QTest::newRow("verdict_line_by_line")
-        << QStringList{u"Название: тиристор\r\n"_s, u"Название: тиристор\r\nВерен избор\r\n"_s}
-        << u"Название: тиристор\nВерен избор\n"_s;
+    const QStringList quotation{u"Неприятното в това да си първият. \r\n"_s};
+    const QStringList verdict{u"Название: тиристор\r\n"_s, u"Название: тиристор\r\nВерен избор\r\n"_s};
+    for (const bool hidden : {true, false}) {
+        const char *where = hidden ? "hidden_box" : "window_not_shown_yet";
+        QTest::addRow("%s_one_write", where) << hidden << quotation << u"Неприятното в това да си първият. \n"_s;
+        QTest::addRow("%s_verdict_line_by_line", where) << hidden << verdict << u"Название: тиристор\nВерен избор\n"_s;
+    }
 }
 
-// A box hidden on purpose holds its text before it shows it.
-void TestTextBox::hiddenBoxShowsItsTextOnceShown()
+// A box off screen holds its text before it shows it.
+void TestTextBox::boxOffScreenShowsItsTextOnceShown()
 {
+    QFETCH(bool, hiddenOnPurpose);
     QFETCH(QStringList, writes);
     QFETCH(QString, shown);
     QWidget host;
     host.resize(300, 200);
     TextBox box(&host);
     box.setGeometry(0, 0, 300, 200);
-    box.hide();
+    if (hiddenOnPurpose)
+        box.hide();
     for (const QString &write : writes)
         box.setText(write);
     QCOMPARE(box.Text(), writes.last());
@@ -163,6 +178,88 @@ void TestTextBox::hiddenBoxShowsItsTextOnceShown()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     QCOMPARE(box.toPlainText(), shown);
     QCOMPARE(box.Text(), writes.last());
+}
+
+// A text taller than the box, written before the window shows: the scroll
+// bar must be right when the window first shows, not corrected by the first
+// paint, which would draw the bar a second time.
+void TestTextBox::scrollBarIsRightBeforeTheFirstPaint()
+{
+    QWidget host;
+    host.resize(460, 130);
+    TextBox box(&host);
+    box.setGeometry(0, 0, 449, 121);
+    // Wrapped paragraphs above short lines: the lines at the bottom fill the
+    // box before the wrapped ones are laid out.
+    const QString wrapped = u"Проектът да показва название, определение и стилизирано изображение на няколко вида (>5) диоди.\r\n"_s;
+    box.setText(wrapped + wrapped + wrapped + manyLines(6));
+
+    host.show();
+    const int maximumAtShow = box.verticalScrollBar()->maximum();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    host.grab();
+    QVERIFY2(maximumAtShow > 0, "the text is taller than the box");
+    QCOMPARE(box.verticalScrollBar()->maximum(), maximumAtShow);
+}
+
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("frameRepainted");
+    QTest::newRow("fusion") << u"Fusion"_s << false;
+    QTest::newRow("windows") << u"Windows"_s << false;
+    // A style of unknown looks might show the keyboard on the frame.
+    QTest::newRow("unknown_style") << QString() << true;
+}
+
+// Gaining the keyboard shows the text cursor; the whole box, frame and scroll
+// bar, is drawn again only where the style may draw the frame differently.
+void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, frameRepainted);
+    std::unique_ptr<QStyle> looks(style.isEmpty() ? new QCommonStyle : QStyleFactory::create(style));
+    QVERIFY(looks);
+
+    QWidget host;
+    host.setStyle(looks.get());
+    host.resize(460, 140);
+    // A control beside the box holds the keyboard until the box is given it.
+    QWidget before(&host);
+    before.setFocusPolicy(Qt::StrongFocus);
+    before.setGeometry(0, 125, 10, 10);
+    auto *box = new TextBox(&host);
+    box->setStyle(looks.get());
+    box->setGeometry(0, 0, 449, 121);
+    box->setText(u"Направете своя избор!\r\n"_s);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    before.setFocus();
+    host.grab();
+    QCoreApplication::processEvents();
+    const PaintCounter frame(box);
+    const PaintCounter text(box->viewport());
+
+    box->setFocus(Qt::OtherFocusReason);
+    QVERIFY(box->hasFocus());
+    QTRY_VERIFY(text.paints > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(frame.paints > 0, frameRepainted);
 }
 
 QTEST_MAIN(TestTextBox)
