@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,6 +39,14 @@ TextBox::TextBox(QWidget *parent)
     setTabChangesFocus(true);
     // Only the program writes here; nothing is ever undone.
     document()->setUndoRedoEnabled(false);
+    // Qt drops a paragraph's shaped text once it is laid out, and shapes it
+    // again to draw it and to place the text cursor. Keep it instead: the
+    // document tells of a change before it lays the changed paragraphs out.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
 }
 
 void TextBox::setText(const QString &newText)
