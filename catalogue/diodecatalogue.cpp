@@ -6,6 +6,11 @@
 #include <array>
 #include <string_view>
 
+// The hand-drawn icon, as C source: QImage reads it straight from the array,
+// where reading any image file would first make Qt look through its image
+// plugins.
+#include "pictures/hamburger.xpm"
+
 namespace {
 
 using Text = std::u16string_view;
@@ -66,10 +71,6 @@ constexpr std::array<Text, 10> picturePaths = {
     u":/pictures/zener",
 };
 
-// The pixel-art icon hamburger.xpm, saved as PNG: the window decodes it at
-// every start, and PNG decodes in a fraction of the time.
-constexpr Text iconPath = u":/pictures/hamburger.png";
-
 QString toQString(Text text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
@@ -107,6 +108,6 @@ Catalogue diodeCatalogue()
         assignment,
         toQString(quotation),
         picturePathsWithSuffix(),
-        toQString(iconPath),
+        hamburger,
     };
 }

@@ -62,7 +62,8 @@ inline const QStringList pictures = [] {
         path += QStringLiteral(EXPECTED_PICTURE_SUFFIX);
     return paths;
 }();
-inline const QString icon = u":/pictures/hamburger.png"_s;
+// The hand-drawn pixel art of the window's icon.
+inline const QString icon = u":/pictures/hamburger.xpm"_s;
 
 // The definition row that belongs to each kind row.
 inline constexpr std::array<int, 10> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};

@@ -42,7 +42,10 @@ void TestCatalogue::pictureOfEachKind()
     // that differ only in their arrows: nothing but this table tells them apart.
     const Catalogue catalogue = diodeCatalogue();
     QCOMPARE(catalogue.picturePaths, Expected::pictures);
-    QCOMPARE(catalogue.iconPath, Expected::icon);
+    // The icon: 32 x 32 pixels in 18 colours, one character a pixel, as its
+    // pixel art's first line states; tst_window compares its pixels.
+    QVERIFY(catalogue.iconPixelArt);
+    QCOMPARE(QByteArray(catalogue.iconPixelArt[0]), QByteArray("32 32 18 1"));
 }
 
 void TestCatalogue::pnIsWrittenInLatin()

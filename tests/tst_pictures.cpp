@@ -71,7 +71,6 @@ private slots:
     void laserPhotographIsGoldOnBlack();
     void largePictureKeepsItsSubjectInTheVisibleArea_data();
     void largePictureKeepsItsSubjectInTheVisibleArea();
-    void iconPngIsThePixelArt();
     void iconHasTransparentSurround();
 };
 
@@ -91,7 +90,6 @@ void TestPictures::loadsAtItsStatedSize_data()
     QTest::newRow("photodiode_104x46") << ":/pictures/photodiode.svg" << QSize(104, 46);
     QTest::newRow("zener_109x35") << ":/pictures/zener.svg" << QSize(109, 35);
     QTest::newRow("icon_32x32") << ":/pictures/hamburger.xpm" << QSize(32, 32);
-    QTest::newRow("icon_as_png_32x32") << ":/pictures/hamburger.png" << QSize(32, 32);
 }
 
 void TestPictures::loadsAtItsStatedSize()
@@ -238,16 +236,6 @@ void TestPictures::largePictureKeepsItsSubjectInTheVisibleArea()
     QVERIFY2(rightBottom - rightTop < leadThickness,
              qPrintable(QStringLiteral("ink right of the visible area in rows %1 to %2").arg(rightTop).arg(rightBottom)));
     QVERIFY2(insideInk > 1000, qPrintable(QString::number(insideInk)));
-}
-
-// The window shows the icon from its PNG copy; it must not drift from the
-// pixel art that the desktop icons are derived from.
-void TestPictures::iconPngIsThePixelArt()
-{
-    const QImage pixelArt = QImage(QStringLiteral(":/pictures/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
-    const QImage png = QImage(QStringLiteral(":/pictures/hamburger.png")).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY(!pixelArt.isNull());
-    QCOMPARE(png, pixelArt);
 }
 
 void TestPictures::iconHasTransparentSurround()

@@ -51,6 +51,9 @@ void TestWindow::frameAndCaption()
     QVERIFY(window.windowTitle().startsWith(u"www."_s));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
+    // The caption bar shows the hand-drawn hamburger, pixel for pixel.
+    QCOMPARE(window.windowIcon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(Expected::icon).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestWindow::controlGeometry_data()

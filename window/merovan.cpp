@@ -13,10 +13,10 @@
 #include "textbox.h"
 #include "windowfont.h"
 
-#include <QFileInfo>
 #include <QAccessible>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
+#include <QPixmap>
 #include <QLabel>
 #include <QScreen>
 
@@ -28,16 +28,6 @@ constexpr auto webSiteAddress = u"www.diodi.example";
 constexpr auto title = u"Физика - Полупроводникови диоди";
 
 constexpr QRgb windowColour = qRgb(192, 192, 255);
-
-// Named by its suffix, the icon's format needs no guessing: QIcon would
-// otherwise load every image plugin to ask it, the largest single cost of
-// start-up beyond the fonts.
-QIcon iconFrom(const QString &path)
-{
-    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
-}
 
 QRect pixelsOf(const ControlRow &row)
 {
@@ -55,7 +45,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
-    setWindowIcon(iconFrom(catalogue.iconPath));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(catalogue.iconPixelArt))));
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());
     QPalette background = palette();
