@@ -18,8 +18,10 @@ QString shownOf(QString text)
     return text.replace(lineBreak, QStringLiteral("\n"));
 }
 
-// Both draw a text box's frame the same with and without the keyboard.
-bool frameIgnoresFocus(const QStyle *style)
+// Styles whose drawing of a text box is known here: both draw its frame the
+// same with and without the keyboard, and a scroll bar with nothing to scroll
+// the same whatever its page step.
+bool drawsBoxAsKnown(const QStyle *style)
 {
     const QString name = style->name();
     return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
@@ -60,6 +62,25 @@ void TextBox::setText(const QString &newText)
         textWaitsForShow = true;
         return;
     }
+    // Each write moves the scroll bar's page step, and Qt repaints the bar,
+    // and the window beneath it, on every move. A bar with nothing to scroll
+    // looks the same whatever its step: a short verdict, written line by
+    // line, repainted it three times for nothing.
+    QScrollBar *bar = verticalScrollBar();
+    const bool emptyBar = drawsBoxAsKnown(style()) && bar->minimum() == bar->maximum() && bar->updatesEnabled();
+    if (emptyBar)
+        bar->setAttribute(Qt::WA_UpdatesDisabled);
+    write(newText);
+    if (emptyBar) {
+        bar->setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (bar->minimum() != bar->maximum())
+            bar->update();
+    }
+    text = newText;
+}
+
+void TextBox::write(const QString &newText)
+{
     // A verdict is written line by line, each write the text so far plus a
     // line. Qt tells a screen reader what a write inserts; adding just the
     // new line makes it say that line instead of the whole text again.
@@ -74,7 +95,6 @@ void TextBox::setText(const QString &newText)
     } else {
         setPlainText(shownOf(newText));
     }
-    text = newText;
 }
 
 void TextBox::showEvent(QShowEvent *event)
@@ -98,7 +118,7 @@ void TextBox::showEvent(QShowEvent *event)
 // was otherwise drawn twice.
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    const bool sameFrame = frameIgnoresFocus(style()) && updatesEnabled();
+    const bool sameFrame = drawsBoxAsKnown(style()) && updatesEnabled();
     if (sameFrame)
         setAttribute(Qt::WA_UpdatesDisabled);
     QPlainTextEdit::focusInEvent(event);

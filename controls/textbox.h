@@ -20,6 +20,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void write(const QString &newText);
+
     QString text;
     bool textWaitsForShow = false;
 };

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include <QCommonStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QSignalSpy>
@@ -28,6 +29,8 @@ private slots:
     void scrollBarIsRightBeforeTheFirstPaint();
     void keyboardRepaintsFrameOnlyWhereItShows_data();
     void keyboardRepaintsFrameOnlyWhereItShows();
+    void scrollBarRepaintsOnlyWhenItChanges_data();
+    void scrollBarRepaintsOnlyWhenItChanges();
 };
 
 namespace {
@@ -260,6 +263,66 @@ void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows()
     QTRY_VERIFY(text.paints > 0);
     QCoreApplication::processEvents();
     QCOMPARE(frame.paints > 0, frameRepainted);
+}
+
+void TestTextBox::scrollBarRepaintsOnlyWhenItChanges_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<bool>("barRepainted");
+
+    const QString name = u"Название: тиристор\r\n"_s;
+    const QString definition = u"Определение: за превключвател при високо напрежение/мощност\r\n"_s;
+    const QStringList rightAnswer = {name, name + definition, name + definition + u"Верен избор\r\n"_s};
+    const QString wrong = u"Грешен избор!!!\r\n"_s;
+    QTest::newRow("answer_after_answer") << u"Fusion"_s << rightAnswer.last() << rightAnswer << false;
+    QTest::newRow("answer_after_wrong_choice") << u"Windows"_s << wrong << rightAnswer << false;
+    QTest::newRow("long_text_after_short") << u"Fusion"_s << wrong << QStringList{manyLines(30)} << true;
+    QTest::newRow("short_text_after_long") << u"Fusion"_s << manyLines(30) << QStringList{wrong} << true;
+    // A style of unknown looks might draw the page step.
+    QTest::newRow("unknown_style") << QString() << wrong << rightAnswer << true;
+}
+
+// A scroll bar with nothing to scroll looks the same whatever its page step:
+// short writes leave it as it is; one that gains or loses something to
+// scroll shows as the bar of a box that had the text when it was shown.
+void TestTextBox::scrollBarRepaintsOnlyWhenItChanges()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, before);
+    QFETCH(QStringList, writes);
+    QFETCH(bool, barRepainted);
+    std::unique_ptr<QStyle> looks(style.isEmpty() ? new QCommonStyle : QStyleFactory::create(style));
+    QVERIFY(looks);
+
+    QWidget host;
+    host.setStyle(looks.get());
+    host.resize(460, 260);
+    auto *written = new TextBox(&host);
+    auto *given = new TextBox(&host);
+    for (TextBox *box : {written, given})
+        box->setStyle(looks.get());
+    written->setGeometry(0, 0, 449, 121);
+    given->setGeometry(0, 130, 449, 121);
+    given->setText(writes.last());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    written->setText(before);
+    host.grab();
+    QCoreApplication::processEvents();
+    const PaintCounter bar(written->verticalScrollBar());
+
+    for (const QString &write : writes)
+        written->setText(write);
+    QCoreApplication::processEvents();
+    // What the window shows, not what the bars would draw now.
+    const auto onScreen = [&host](const QScrollBar *shown) {
+        const QRect place(shown->mapTo(&host, QPoint(0, 0)), shown->size());
+        return host.screen()->grabWindow(host.winId(), place.x(), place.y(), place.width(), place.height()).toImage();
+    };
+    QCOMPARE(onScreen(written->verticalScrollBar()), onScreen(given->verticalScrollBar()));
+    QCOMPARE(bar.paints > 0, barRepainted);
 }
 
 QTEST_MAIN(TestTextBox)
