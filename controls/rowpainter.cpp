@@ -1,5 +1,7 @@
 #include "rowpainter.h"
 
+#include "knownstyles.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -11,14 +13,6 @@ namespace {
 
 // As wide as Qt's text layout allows: the row is never wrapped.
 constexpr int unboundedWidth = std::numeric_limits<int>::max() / 256;
-
-// Both draw a plain row with Qt's common item painting, which this repeats.
-bool drawsRowsInCommon(const QStyle *style)
-{
-    const QString name = style->name();
-    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
-}
 
 int textMargin(const QStyleOptionViewItem &row)
 {
@@ -46,7 +40,8 @@ RowPainter::~RowPainter() = default;
 // text in a style that paints it in common; null for any other.
 const RowPainter::ShapedRow *RowPainter::plainRow(const QStyleOptionViewItem &row) const
 {
-    const bool plain = row.widget && drawsRowsInCommon(row.widget->style())
+    // Both known styles draw a plain row with Qt's common item painting, which this repeats.
+    const bool plain = row.widget && isKnownStyle(row.widget->style())
                     && row.features == QStyleOptionViewItem::HasDisplay && row.direction == Qt::LeftToRight
                     && row.displayAlignment == (Qt::AlignLeft | Qt::AlignVCenter)
                     && row.backgroundBrush.style() == Qt::NoBrush && !(row.state & QStyle::State_Editing);

@@ -1,8 +1,9 @@
 #include "textbox.h"
 
+#include "knownstyles.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTextCursor>
@@ -16,16 +17,6 @@ const QString lineBreak = QStringLiteral("\r\n");
 QString shownOf(QString text)
 {
     return text.replace(lineBreak, QStringLiteral("\n"));
-}
-
-// Styles whose drawing of a text box is known here: both draw its frame the
-// same with and without the keyboard, and a scroll bar with nothing to scroll
-// the same whatever its page step.
-bool drawsBoxAsKnown(const QStyle *style)
-{
-    const QString name = style->name();
-    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -65,9 +56,10 @@ void TextBox::setText(const QString &newText)
     // Each write moves the scroll bar's page step, and Qt repaints the bar,
     // and the window beneath it, on every move. A bar with nothing to scroll
     // looks the same whatever its step: a short verdict, written line by
-    // line, repainted it three times for nothing.
+    // line, repainted it three times for nothing. Both known styles draw
+    // such a bar alike, so there the write holds its repaints.
     QScrollBar *bar = verticalScrollBar();
-    const bool emptyBar = drawsBoxAsKnown(style()) && bar->minimum() == bar->maximum() && bar->updatesEnabled();
+    const bool emptyBar = isKnownStyle(style()) && bar->minimum() == bar->maximum() && bar->updatesEnabled();
     if (emptyBar)
         bar->setAttribute(Qt::WA_UpdatesDisabled);
     write(newText);
@@ -115,10 +107,10 @@ void TextBox::showEvent(QShowEvent *event)
 // Qt repaints the whole box, frame and scroll bar, when it gains the keyboard,
 // for the styles whose frame shows it. Where the frame looks the same, only
 // the text cursor changes, and it repaints itself: at start-up the whole box
-// was otherwise drawn twice.
+// was otherwise drawn twice. Both known styles draw the frame alike.
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    const bool sameFrame = drawsBoxAsKnown(style()) && updatesEnabled();
+    const bool sameFrame = isKnownStyle(style()) && updatesEnabled();
     if (sameFrame)
         setAttribute(Qt::WA_UpdatesDisabled);
     QPlainTextEdit::focusInEvent(event);

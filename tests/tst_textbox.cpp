@@ -43,6 +43,12 @@ QString manyLines(int count)
     return text;
 }
 
+// Qt's style of that name; a style of unknown looks for no name.
+std::unique_ptr<QStyle> styleNamed(const QString &name)
+{
+    return std::unique_ptr<QStyle>(name.isEmpty() ? new QCommonStyle : QStyleFactory::create(name));
+}
+
 } // namespace
 
 void TestTextBox::writesLookLikeFullReplacements_data()
@@ -236,7 +242,7 @@ void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows()
 {
     QFETCH(QString, style);
     QFETCH(bool, frameRepainted);
-    std::unique_ptr<QStyle> looks(style.isEmpty() ? new QCommonStyle : QStyleFactory::create(style));
+    const std::unique_ptr<QStyle> looks = styleNamed(style);
     QVERIFY(looks);
 
     QWidget host;
@@ -293,7 +299,7 @@ void TestTextBox::scrollBarRepaintsOnlyWhenItChanges()
     QFETCH(QString, before);
     QFETCH(QStringList, writes);
     QFETCH(bool, barRepainted);
-    std::unique_ptr<QStyle> looks(style.isEmpty() ? new QCommonStyle : QStyleFactory::create(style));
+    const std::unique_ptr<QStyle> looks = styleNamed(style);
     QVERIFY(looks);
 
     QWidget host;
