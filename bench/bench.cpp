@@ -213,18 +213,18 @@ void reactions(int repetitions)
 
     // Two kinds that both show without scrolling, picked in turn, so that
     // every pick changes the row and the picture.
-    const QPoint kindRows[2] = {kinds->visualItemRect(kinds->item(1)).center(),
-                                kinds->visualItemRect(kinds->item(3)).center()};
+    const QPoint kindRows[2] = {kinds->visualRect(kinds->model()->index(1, 0)).center(),
+                                kinds->visualRect(kinds->model()->index(3, 0)).center()};
     int pickPaints = 0;
     const auto picks = timeEach(repetitions, counter, [&](int i) {
         QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kindRows[i % 2]);
     }, pickPaints);
 
     // The right pair for varicap, so that each press writes the three-line answer.
-    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(kinds->item(0)).center());
-    definitions->scrollToItem(definitions->item(5));
+    QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualRect(kinds->model()->index(0, 0)).center());
+    definitions->scrollTo(definitions->model()->index(5, 0));
     QTest::mouseClick(definitions->viewport(), Qt::LeftButton, {},
-                      definitions->visualItemRect(definitions->item(5)).center());
+                      definitions->visualRect(definitions->model()->index(5, 0)).center());
     QCoreApplication::processEvents();
     int checkPaints = 0;
     const auto presses = timeEach(repetitions, counter, [&](int) {

@@ -1,6 +1,7 @@
 #include "listbox.h"
 
 #include "integer16.h"
+#include "listrows.h"
 #include "rowpainter.h"
 #include "runtimeerror.h"
 
@@ -64,9 +65,11 @@ private:
 };
 
 ListBox::ListBox(bool sortedRows, QWidget *parent)
-    : QListWidget(parent)
+    : QListView(parent)
+    , rows(new ListRows(this))
     , sorted(sortedRows)
 {
+    setModel(rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
@@ -86,8 +89,8 @@ qint16 ListBox::ListIndex() const
 // never raise an error into Qt.
 int ListBox::selectedRow() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QModelIndexList picked = selectionModel()->selectedRows();
+    return picked.isEmpty() ? -1 : picked.first().row();
 }
 
 void ListBox::setListIndex(qint16 row)
@@ -98,10 +101,15 @@ void ListBox::setListIndex(qint16 row)
         if (row == -1)
             selectionModel()->clearSelection();
         else
-            setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            selectionModel()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
     });
     if (clickHandler)
         clickHandler();
+}
+
+int ListBox::count() const
+{
+    return rows->rowCount();
 }
 
 qint16 ListBox::ListCount() const
@@ -113,25 +121,28 @@ QString ListBox::List(qint16 row) const
 {
     if (row < 0 || row >= count())
         throw RuntimeError::invalidRowNumber();
-    return item(row)->text();
+    return rows->text(row);
 }
 
 void ListBox::AddItem(const QString &text)
 {
     if (!sorted) {
-        addItem(text);
+        rows->insert(count(), text);
         return;
     }
-    // Code-point order, not the locale's collation that QListWidget would use.
+    // Code-point order, not the locale's collation.
     int row = count();
-    while (row > 0 && QString::compare(item(row - 1)->text(), text, Qt::CaseSensitive) > 0)
+    while (row > 0 && QString::compare(rows->text(row - 1), text, Qt::CaseSensitive) > 0)
         --row;
-    insertItem(row, text);
+    rows->insert(row, text);
 }
 
 void ListBox::Clear()
 {
-    pickGate->admit([this] { clear(); });
+    pickGate->admit([this] {
+        selectionModel()->clear();
+        rows->clear();
+    });
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)
@@ -174,7 +185,7 @@ void ListBox::keyPressEvent(QKeyEvent *event)
 void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (isVisible())
-        QListWidget::currentChanged(current, previous);
+        QListView::currentChanged(current, previous);
     else
         QAbstractItemView::currentChanged(current, previous);
 }
@@ -182,7 +193,7 @@ void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &prev
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     if (isVisible())
-        QListWidget::selectionChanged(selected, deselected);
+        QListView::selectionChanged(selected, deselected);
     else
         QAbstractItemView::selectionChanged(selected, deselected);
 }
@@ -226,10 +237,10 @@ int ListBox::rowForKey(const QKeyEvent &event) const
 // The next row after the picked one whose text starts with the typed letter.
 int ListBox::rowStartingWith(const QString &typed) const
 {
-    const int rows = count();
-    for (int offset = 1; offset <= rows; ++offset) {
-        const int row = (selectedRow() + offset) % rows;
-        if (item(row)->text().startsWith(typed, Qt::CaseInsensitive))
+    const int rowCount = count();
+    for (int offset = 1; offset <= rowCount; ++offset) {
+        const int row = (selectedRow() + offset) % rowCount;
+        if (rows->text(row).startsWith(typed, Qt::CaseInsensitive))
             return row;
     }
     return -1;
@@ -244,5 +255,5 @@ bool ListBox::viewportEvent(QEvent *event)
     const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate;
     if (activation && palette().isEqual(QPalette::Active, QPalette::Inactive))
         return QAbstractScrollArea::viewportEvent(event);
-    return QListWidget::viewportEvent(event);
+    return QListView::viewportEvent(event);
 }

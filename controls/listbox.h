@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 
 #include <functional>
+
+class ListRows;
 
 // A list whose selected row, ListIndex, changes only through setListIndex.
 // The pupil's picks by mouse, keyboard and assistive technology are announced
 // with pupilPicked and applied by the window; assigning ListIndex runs the
 // click handler at once, as a plain call, so that an error in it reaches
 // whoever made the assignment.
-class ListBox : public QListWidget
+class ListBox : public QListView
 {
     Q_OBJECT
 
@@ -24,6 +26,8 @@ public:
     void Clear();
     bool Visible() const { return !isHidden(); }
     bool Sorted() const { return sorted; }
+
+    int count() const;
 
     void setClickHandler(std::function<void()> handler) { clickHandler = std::move(handler); }
     std::function<void()> ClickHandler() const { return clickHandler; }
@@ -48,6 +52,7 @@ private:
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
 
+    ListRows *rows;
     bool sorted;
     std::function<void()> clickHandler;
     PickGate *pickGate;

@@ -49,7 +49,7 @@ void describeWindow()
     say(u"key list shown: %1"_s.arg(control<ListBox>(window, "keyList")->isVisible() ? u"yes"_s : u"no"_s));
     say(u"definition rows: %1"_s.arg(definitions->count()));
     if (definitions->count() > 0)
-        say(u"last definition row: "_s + definitions->item(definitions->count() - 1)->text());
+        say(u"last definition row: "_s + definitions->List(qint16(definitions->count() - 1)));
     say(u"kind ListIndex: %1"_s.arg(kinds->ListIndex()));
     QString picture = u"none"_s;
     for (int k = 1; k <= 10; ++k)

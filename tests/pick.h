@@ -4,10 +4,27 @@
 
 #include <QTest>
 
+#include <algorithm>
+
+// Where the row is drawn, in the list's viewport.
+inline QRect rowRect(const ListBox *list, int row)
+{
+    return list->visualRect(list->model()->index(row, 0));
+}
+
+// The rows the list draws as selected, in row order.
+inline QList<int> rowsDrawnSelected(const ListBox *list)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 // Scrolls the row into view, as the pupil would, and clicks it.
 inline void pick(ListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
 {
-    QListWidgetItem *item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rowRect(list, row).center());
 }

@@ -103,7 +103,7 @@ void TestFaultyCatalogue::rowPastSixteenBitsIsAnOverflow()
     QTest::keyClick(quiz.kindList(), Qt::Key_End);
     QCOMPARE(quiz.errors.count(), 1);
     QCOMPARE(quiz.errors.first().at(0).toInt(), 6);
-    QVERIFY(quiz.kindList()->selectedItems().isEmpty());
+    QVERIFY(rowsDrawnSelected(quiz.kindList()).isEmpty());
 }
 
 QTEST_MAIN(TestFaultyCatalogue)

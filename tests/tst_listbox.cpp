@@ -45,7 +45,7 @@ enum class Selecting {
     KeyDown,
     AccessibleToggleOnRow,
     AccessibleTableSelectRow,
-    ViewSetCurrentRow,
+    ViewSetCurrentIndex,
     SelectionModelSelect,
 };
 Q_DECLARE_METATYPE(Selecting)
@@ -126,12 +126,12 @@ void TestListBox::assigningRaisesClickInsideTheAssignment()
     list->setListIndex(1);
     QCOMPARE(clicks, 1);
     QCOMPARE(seenInside, qint16(1));
-    QVERIFY(list->item(1)->isSelected());
+    QCOMPARE(rowsDrawnSelected(list), QList<int>{1});
 
     list->setListIndex(-1);
     QCOMPARE(clicks, 2);
     QCOMPARE(seenInside, qint16(-1));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(rowsDrawnSelected(list).isEmpty());
 
     // The handler's error reaches whoever made the assignment.
     list->setClickHandler([] { throw RuntimeError::overflow(); });
@@ -233,11 +233,11 @@ void TestListBox::mousePicksOnlyRows()
         pick(list, row, Qt::ControlModifier);
         break;
     case Gesture::RightClick:
-        QTest::mouseClick(viewport, Qt::RightButton, {}, list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(viewport, Qt::RightButton, {}, rowRect(list, row).center());
         break;
     case Gesture::DoubleClick: {
         // As the platform delivers it: a click, then a second press as a double click.
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        const QPoint at = rowRect(list, row).center();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
@@ -251,7 +251,7 @@ void TestListBox::mousePicksOnlyRows()
     }
 
     QCOMPARE(int(list->ListIndex()), expected);
-    QCOMPARE(list->selectedItems().size(), expected < 0 ? 0 : 1);
+    QCOMPARE(rowsDrawnSelected(list).size(), expected < 0 ? 0 : 1);
     QCOMPARE(clicks, expectedClicks);
 }
 
@@ -288,7 +288,7 @@ void TestListBox::keysMoveThePick()
         if (picks[i] == -2) {
             // A page moves by more than one row and keeps the row in view.
             QVERIFY(list->ListIndex() > 1);
-            QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->ListIndex()))));
+            QVERIFY(list->viewport()->rect().intersects(rowRect(list, list->ListIndex())));
         } else {
             QCOMPARE(int(list->ListIndex()), picks[i]);
         }
@@ -305,7 +305,7 @@ void TestListBox::focusAloneChangesNothing()
     list->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(list->hasFocus());
     QCOMPARE(list->ListIndex(), qint16(-1));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(rowsDrawnSelected(list).isEmpty());
     QCOMPARE(clicks, 0);
 }
 
@@ -370,7 +370,7 @@ void TestListBox::everyWayOfSelectingIsAPick_data()
     QTest::newRow("down_key") << Selecting::KeyDown;
     QTest::newRow("accessible_toggle_on_row") << Selecting::AccessibleToggleOnRow;
     QTest::newRow("accessible_table_select_row") << Selecting::AccessibleTableSelectRow;
-    QTest::newRow("view_set_current_row") << Selecting::ViewSetCurrentRow;
+    QTest::newRow("view_set_current_index") << Selecting::ViewSetCurrentIndex;
     QTest::newRow("selection_model_select") << Selecting::SelectionModelSelect;
 }
 
@@ -401,8 +401,8 @@ void TestListBox::everyWayOfSelectingIsAPick()
         QVERIFY(accessibleTable(list));
         accessibleTable(list)->selectRow(2);
         break;
-    case Selecting::ViewSetCurrentRow:
-        list->setCurrentRow(2);
+    case Selecting::ViewSetCurrentIndex:
+        list->setCurrentIndex(list->model()->index(2, 0));
         break;
     case Selecting::SelectionModelSelect:
         list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::Select);
@@ -413,7 +413,7 @@ void TestListBox::everyWayOfSelectingIsAPick()
 
     QCOMPARE(seenInside, QList<qint16>{2});
     QCOMPARE(list->ListIndex(), qint16(2));
-    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(2)});
+    QCOMPARE(rowsDrawnSelected(list), QList<int>{2});
 }
 
 void TestListBox::nothingUnpicksBehindTheClick_data()
@@ -450,7 +450,7 @@ void TestListBox::nothingUnpicksBehindTheClick()
     }
 
     QCOMPARE(list->ListIndex(), qint16(1));
-    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+    QCOMPARE(rowsDrawnSelected(list), QList<int>{1});
     QCOMPARE(clicks, 0);
 }
 
@@ -462,10 +462,10 @@ void TestListBox::hiddenListTakesNoPick()
     list->hide();
     QVERIFY(accessibleTable(list));
     accessibleTable(list)->selectRow(2);
-    list->setCurrentRow(2);
+    list->setCurrentIndex(list->model()->index(2, 0));
     list->selectionModel()->select(list->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
     QCOMPARE(list->ListIndex(), qint16(-1));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(rowsDrawnSelected(list).isEmpty());
     QCOMPARE(clicks, 0);
 
     list->setListIndex(1);

@@ -48,7 +48,7 @@ void TestQuiz::loadingShowsDefinitionsOnly()
 
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(rowsDrawnSelected(list).isEmpty());
     }
     QVERIFY(!quiz.pictureDisplay()->Picture());
     QCOMPARE(quiz.messageBox()->Text(), assignment);
@@ -258,7 +258,7 @@ void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(rowsDrawnSelected(list).isEmpty());
     }
     QCOMPARE(quiz.pictureDisplay()->Picture().get(), lastPicture.get());
     QCOMPARE(lastPicture.get(), quiz.storeElement(7)->Picture().get());

@@ -391,12 +391,12 @@ public:
         const auto compareList = [&found](const char *name, ListBox *list, int row) {
             if (list->ListIndex() != row)
                 found << u"%1: ListIndex %2, expected %3"_s.arg(QLatin1StringView(name)).arg(list->ListIndex()).arg(row);
-            const QList<QListWidgetItem *> selected = list->selectedItems();
-            if (selected.size() != (row < 0 ? 0 : 1) || (row >= 0 && selected.first() != list->item(row)))
+            const QList<int> selected = rowsDrawnSelected(list);
+            if (selected != (row < 0 ? QList<int>{} : QList<int>{row}))
                 found << u"%1: %2 rows drawn as selected, expected row %3"_s.arg(QLatin1StringView(name))
                              .arg(selected.size())
                              .arg(row);
-            if (row >= 0 && !list->viewport()->rect().intersects(list->visualItemRect(list->item(row))))
+            if (row >= 0 && !list->viewport()->rect().intersects(rowRect(list, row)))
                 found << u"%1: the selected row %2 is scrolled out of sight"_s.arg(QLatin1StringView(name)).arg(row);
         };
         compareList("kind list", quiz.kindList(), model.kind);

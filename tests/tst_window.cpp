@@ -304,7 +304,7 @@ void TestWindow::loadsBeforeShowing()
     QuizWindow quiz;
     QVERIFY(!quiz.window.isVisible());
     QCOMPARE(quiz.definitionList()->count(), 1);
-    QCOMPARE(quiz.definitionList()->item(0)->text(), Expected::placeholder);
+    QCOMPARE(quiz.definitionList()->List(0), Expected::placeholder);
     for (int k = 1; k <= 10; ++k)
         QVERIFY(quiz.storeElement(k)->Picture());
     QVERIFY(!quiz.pictureDisplay()->Picture());

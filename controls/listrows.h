@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+
+// The rows of a list: plain texts, each selectable. Lighter than the item
+// objects of QListWidget, which a list of texts never needs.
+class ListRows : public QAbstractListModel
+{
+public:
+    explicit ListRows(QObject *parent);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    const QString &text(int row) const { return texts.at(row); }
+    void insert(int row, const QString &text);
+    void clear();
+
+private:
+    QStringList texts;
+};
