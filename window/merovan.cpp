@@ -8,6 +8,7 @@
 #include "image.h"
 #include "integer16.h"
 #include "listbox.h"
+#include "pixelart.h"
 #include "picturebox.h"
 #include "runtimeerror.h"
 #include "textbox.h"
@@ -45,7 +46,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(catalogue.iconPixelArt))));
+    setWindowIcon(QIcon(QPixmap::fromImage(imageFromPixelArt(catalogue.iconPixelArt))));
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());
     QPalette background = palette();
