@@ -7,62 +7,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include <algorithm>
 
 namespace {
 constexpr int notANavigationKey = -2;
 }
-
-// Every change of the selection passes here. The list's own assignments go
-// through; any other request to select a row, such as an assistive
-// technology's Toggle action on a row or its table-row selection, becomes the
-// pupil's pick of that row, so that it raises the click event as a mouse
-// click does. A request that selects no row is dropped: the pupil cannot
-// unpick a row either, and a hidden list takes no picks at all.
-class ListBox::PickGate : public QItemSelectionModel
-{
-public:
-    explicit PickGate(ListBox *owner)
-        : QItemSelectionModel(owner->model(), owner)
-        , list(owner)
-    {
-    }
-
-    using QItemSelectionModel::select;
-    void select(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) override
-    {
-        if (admitting) {
-            QItemSelectionModel::select(selection, command);
-            return;
-        }
-        const int row = rowSelectedBy(selection, command);
-        if (row >= 0 && !list->isHidden())
-            emit list->pupilPicked(row);
-    }
-
-    // Lets the list's own change through.
-    template <typename Change>
-    void admit(Change change)
-    {
-        const QScopedValueRollback<bool> own(admitting, true);
-        change();
-    }
-
-private:
-    int rowSelectedBy(const QItemSelection &selection, QItemSelectionModel::SelectionFlags command) const
-    {
-        int row = -1;
-        for (const QModelIndex &index : selection.indexes())
-            if (command.testFlag(Select) || (command.testFlag(Toggle) && !isSelected(index)))
-                row = index.row();
-        return row;
-    }
-
-    ListBox *list;
-    bool admitting = false;
-};
 
 ListBox::ListBox(bool sortedRows, QWidget *parent)
     : QListView(parent)
@@ -74,10 +24,6 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setItemDelegate(new RowPainter(this));
-    QItemSelectionModel *qtSelection = selectionModel();
-    pickGate = new PickGate(this);
-    setSelectionModel(pickGate);
-    delete qtSelection;
 }
 
 qint16 ListBox::ListIndex() const
@@ -97,7 +43,7 @@ void ListBox::setListIndex(qint16 row)
 {
     if (row < -1 || row >= count())
         throw RuntimeError::invalidPropertyValue();
-    pickGate->admit([this, row] {
+    admit([this, row] {
         if (row == -1)
             selectionModel()->clearSelection();
         else
@@ -139,7 +85,7 @@ void ListBox::AddItem(const QString &text)
 
 void ListBox::Clear()
 {
-    pickGate->admit([this] {
+    admit([this] {
         selectionModel()->clear();
         rows->clear();
     });
@@ -192,10 +138,38 @@ void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &prev
 
 void ListBox::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
-    if (isVisible())
-        QListView::selectionChanged(selected, deselected);
-    else
-        QAbstractItemView::selectionChanged(selected, deselected);
+    switch (changing) {
+    case Change::Own:
+        if (isVisible())
+            QListView::selectionChanged(selected, deselected);
+        else
+            QAbstractItemView::selectionChanged(selected, deselected);
+        return;
+    case Change::Undoing:
+        return;
+    case Change::Foreign:
+        refuse(selected, deselected);
+        return;
+    }
+}
+
+// Any change of the selection that the list did not make itself, such as an
+// assistive technology's Toggle action on a row or its table-row selection,
+// is taken back at once, before anything is drawn or announced; a row it
+// selected becomes the pupil's pick of that row, so that it raises the click
+// event as a mouse click does. A change that selects no row is simply taken
+// back: the pupil cannot unpick a row either, and a hidden list takes no picks.
+void ListBox::refuse(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    const QModelIndexList picked = selected.indexes();
+    const int row = picked.isEmpty() ? -1 : picked.last().row();
+    {
+        const QScopedValueRollback<Change> undoing(changing, Change::Undoing);
+        selectionModel()->select(selected, QItemSelectionModel::Deselect);
+        selectionModel()->select(deselected, QItemSelectionModel::Select);
+    }
+    if (row >= 0 && !isHidden())
+        emit pupilPicked(row);
 }
 
 int ListBox::rowForKey(const QKeyEvent &event) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QScopedValueRollback>
 
 #include <functional>
 
@@ -46,8 +47,18 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    class PickGate;
+    // Who is changing the selection: the list itself, the list taking
+    // someone else's change back, or someone else.
+    enum class Change { Foreign, Own, Undoing };
 
+    // Lets the list's own change of the selection through.
+    template <typename Action>
+    void admit(Action action)
+    {
+        const QScopedValueRollback<Change> own(changing, Change::Own);
+        action();
+    }
+    void refuse(const QItemSelection &selected, const QItemSelection &deselected);
     int selectedRow() const;
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
@@ -55,5 +66,5 @@ private:
     ListRows *rows;
     bool sorted;
     std::function<void()> clickHandler;
-    PickGate *pickGate;
+    Change changing = Change::Foreign;
 };

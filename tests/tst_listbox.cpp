@@ -419,9 +419,11 @@ void TestListBox::everyWayOfSelectingIsAPick()
 void TestListBox::nothingUnpicksBehindTheClick_data()
 {
     QTest::addColumn<Unselecting>("way");
-    QTest::newRow("view_clear_selection") << Unselecting::ViewClearSelection;
-    QTest::newRow("selection_model_deselect") << Unselecting::SelectionModelDeselect;
-    QTest::newRow("selection_model_clear") << Unselecting::SelectionModelClear;
+    // Qt's clear() also drops the current row, which is then drawn again.
+    QTest::addColumn<bool>("dropsCurrentRow");
+    QTest::newRow("view_clear_selection") << Unselecting::ViewClearSelection << false;
+    QTest::newRow("selection_model_deselect") << Unselecting::SelectionModelDeselect << false;
+    QTest::newRow("selection_model_clear") << Unselecting::SelectionModelClear << true;
 }
 
 // The pupil cannot take a pick back, only the clear button's assignment can:
@@ -431,9 +433,13 @@ void TestListBox::nothingUnpicksBehindTheClick_data()
 void TestListBox::nothingUnpicksBehindTheClick()
 {
     QFETCH(Unselecting, way);
+    QFETCH(bool, dropsCurrentRow);
     ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
     list->setListIndex(1);
     clicks = 0;
+    QCoreApplication::processEvents();
+    int paints = 0;
+    const PaintCounter counter(list->viewport(), paints);
 
     switch (way) {
     case Unselecting::ViewClearSelection:
@@ -452,6 +458,11 @@ void TestListBox::nothingUnpicksBehindTheClick()
     QCOMPARE(list->ListIndex(), qint16(1));
     QCOMPARE(rowsDrawnSelected(list), QList<int>{1});
     QCOMPARE(clicks, 0);
+    // The selection is as it was, so it is not drawn again: the change taken
+    // back never reached the list's drawing, nor what it tells a screen reader.
+    QCoreApplication::processEvents();
+    if (!dropsCurrentRow)
+        QCOMPARE(paints, 0);
 }
 
 // The hidden key list's row must follow the definition list's and nothing
