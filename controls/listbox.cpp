@@ -23,7 +23,9 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    setItemDelegate(new RowPainter(this));
+    // Given the list's one column rather than the whole view: replacing the
+    // view's delegate would first disconnect Qt's own, signal by signal name.
+    setItemDelegateForColumn(0, new RowPainter(this));
 }
 
 qint16 ListBox::ListIndex() const
