@@ -14,9 +14,10 @@ CommandButton::CommandButton(const QString &caption, const QColor &colour, QWidg
     setDefault(false);
 }
 
-void CommandButton::paintEvent(QPaintEvent *)
+void CommandButton::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    painter.setClipRect(event->rect());
     const bool pressed = isDown();
     const QBrush face(backColor);
     qDrawWinButton(&painter, rect(), palette(), pressed, &face);

@@ -37,9 +37,10 @@ void PictureBox::setPicture(std::shared_ptr<const Image> newPicture)
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.setClipRect(contentsRect());
+    painter.setClipRect(event->rect());
+    drawFrame(&painter);
+    painter.setClipRect(contentsRect(), Qt::IntersectClip);
     if (picture)
         painter.drawPixmap(contentsRect().topLeft(), picture->pixmap(devicePixelRatioF()));
     if (hasFocus())
