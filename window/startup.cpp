@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "catalogue.h"
+#include "fastoutlinesstyle.h"
 #include "merovan.h"
 #include "runtimeerror.h"
 
@@ -31,6 +32,7 @@ void translateQtTexts()
 int runDiodes(const Catalogue &catalogue)
 {
     translateQtTexts();
+    QApplication::setStyle(new FastOutlinesStyle);
     Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {

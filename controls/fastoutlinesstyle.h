@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's own style, drawing exactly what it draws, only faster where
+// it draws one-pixel outlines: scroll bars and frames. Qt's raster engine
+// writes such an outline straight into the pixels only under a rectangular
+// clip set on the painter; without one, it sends the outline through the
+// widget's clip region one pixel at a time, which made the scroll bars and
+// frames a tenth of the window's first paint. So they are drawn once for each
+// rectangle of the region the widget shows (one for a scroll bar, four for
+// the frame around a scroll area's inside), each time clipped to it. Only
+// the two styles known to draw the same either way (Fusion and Windows) are
+// treated so.
+class FastOutlinesStyle : public QProxyStyle
+{
+public:
+    // Wraps the given style, or the platform's own where none is given.
+    explicit FastOutlinesStyle(QStyle *base = nullptr)
+        : QProxyStyle(base)
+    {
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+};
