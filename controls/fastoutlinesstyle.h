@@ -6,12 +6,12 @@
 // it draws one-pixel outlines: scroll bars and frames. Qt's raster engine
 // writes such an outline straight into the pixels only under a rectangular
 // clip set on the painter; without one, it sends the outline through the
-// widget's clip region one pixel at a time, which made the scroll bars and
-// frames a tenth of the window's first paint. So they are drawn once for each
-// rectangle of the region the widget shows (one for a scroll bar, four for
-// the frame around a scroll area's inside), each time clipped to it. Only
-// the two styles known to draw the same either way (Fusion and Windows) are
-// treated so.
+// widget's clip region one pixel at a time: a ninth of the window's first
+// paint went on such outlines. So they are drawn once for each rectangle of
+// the region the widget shows (one for a scroll bar, four for the frame
+// around a scroll area's inside), each time clipped to it. Only the two
+// styles known to draw the same either way (Fusion and Windows) are treated
+// so.
 class FastOutlinesStyle : public QProxyStyle
 {
 public:
