@@ -32,7 +32,7 @@ void translateQtTexts()
 int runDiodes(const Catalogue &catalogue)
 {
     translateQtTexts();
-    QApplication::setStyle(new FastOutlinesStyle);
+    QApplication::setStyle(new FastOutlinesStyle(QApplication::style()));
     Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {
