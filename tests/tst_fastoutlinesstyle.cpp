@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
-#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
