@@ -59,22 +59,20 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
                                                          catalogue.kindRows.value(k).trimmed()));
 
     std::vector<std::pair<int, QWidget *>> tabOrder;
-    std::vector<QWidget *> created;
-    for (const ControlRow &row : controlRows) {
-        QWidget *control = createControl(row, catalogue);
-        control->setObjectName(QString::fromLatin1(row.objectName));
-        control->setGeometry(pixelsOf(row));
-        control->setVisible(row.shown);
-        control->setAccessibleName(QString::fromUtf16(*row.accessibleName ? row.accessibleName : row.caption));
-        created.push_back(control);
+    // Qt puts a later sibling on top; here the earlier control must lie
+    // above, so the controls are made from the last row up.
+    for (auto row = controlRows.rbegin(); row != controlRows.rend(); ++row) {
+        QWidget *control = createControl(*row, catalogue);
+        control->setObjectName(QString::fromLatin1(row->objectName));
+        control->setGeometry(pixelsOf(*row));
+        control->setVisible(row->shown);
+        // Every accessible name starts empty: an empty one is not set again.
+        if (const char16_t *name = *row->accessibleName ? row->accessibleName : row->caption; *name)
+            control->setAccessibleName(QString::fromUtf16(name));
         // Labels never take the focus; their numbers only fill the sequence.
         if (control->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(row.tabIndex, control);
+            tabOrder.emplace_back(row->tabIndex, control);
     }
-
-    // Qt puts a later sibling on top; here the earlier control must lie above.
-    for (auto control = created.rbegin(); control != created.rend(); ++control)
-        (*control)->raise();
 
     std::sort(tabOrder.begin(), tabOrder.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
