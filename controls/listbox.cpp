@@ -19,7 +19,6 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     , rows(new ListRows(this))
     , sorted(sortedRows)
 {
-    setModel(rows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
@@ -37,6 +36,8 @@ qint16 ListBox::ListIndex() const
 // never raise an error into Qt.
 int ListBox::selectedRow() const
 {
+    if (!selectionModel())
+        return -1;
     const QModelIndexList picked = selectionModel()->selectedRows();
     return picked.isEmpty() ? -1 : picked.first().row();
 }
@@ -47,9 +48,9 @@ void ListBox::setListIndex(qint16 row)
         throw RuntimeError::invalidPropertyValue();
     admit([this, row] {
         if (row == -1)
-            selectionModel()->clearSelection();
+            picks()->clearSelection();
         else
-            selectionModel()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
+            picks()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
     });
     if (clickHandler)
         clickHandler();
@@ -88,9 +89,28 @@ void ListBox::AddItem(const QString &text)
 void ListBox::Clear()
 {
     admit([this] {
-        selectionModel()->clear();
+        if (selectionModel())
+            selectionModel()->clear();
         rows->clear();
     });
+}
+
+// The view takes its rows when it is first shown or given a pick; until then
+// the list only keeps them. The hidden key list is neither at start-up, and
+// handing a view its rows connects some thirty of Qt's signals by name. Qt
+// shows a widget through setVisible, also when it shows it with its parent.
+QItemSelectionModel *ListBox::picks()
+{
+    if (!model())
+        setModel(rows);
+    return selectionModel();
+}
+
+void ListBox::setVisible(bool visible)
+{
+    if (visible)
+        picks();
+    QListView::setVisible(visible);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)

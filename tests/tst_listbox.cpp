@@ -79,6 +79,8 @@ private slots:
     void nothingUnpicksBehindTheClick_data();
     void nothingUnpicksBehindTheClick();
     void hiddenListTakesNoPick();
+    void rowsShowWhenTheListShows_data();
+    void rowsShowWhenTheListShows();
 
 private:
     // Wired as the window wires it: a pupil's pick becomes an assignment.
@@ -482,6 +484,49 @@ void TestListBox::hiddenListTakesNoPick()
     list->setListIndex(1);
     QCOMPARE(list->ListIndex(), qint16(1));
     QCOMPARE(clicks, 1);
+}
+
+enum class Showing { WithItsWindow, HiddenThenShown, HiddenPickedThenShown };
+Q_DECLARE_METATYPE(Showing)
+
+void TestListBox::rowsShowWhenTheListShows_data()
+{
+    QTest::addColumn<Showing>("way");
+    QTest::addColumn<int>("pickedRow");
+    QTest::newRow("with_its_window") << Showing::WithItsWindow << -1;
+    QTest::newRow("hidden_then_shown") << Showing::HiddenThenShown << -1;
+    QTest::newRow("hidden_picked_then_shown") << Showing::HiddenPickedThenShown << 1;
+}
+
+// However a list comes to be shown, it shows its rows and its pick, and a
+// click on a row picks it; a hidden list keeps its pick until then.
+void TestListBox::rowsShowWhenTheListShows()
+{
+    QFETCH(Showing, way);
+    QFETCH(int, pickedRow);
+    auto *list = new ListBox(false, host);
+    list->setGeometry(0, 0, 160, 100);
+    for (const QString &row : {u"а"_s, u"б"_s, u"в"_s})
+        list->AddItem(row);
+    connect(list, &ListBox::pupilPicked, list, [list](int row) { list->setListIndex(qint16(row)); });
+    if (way != Showing::WithItsWindow)
+        list->setVisible(false);
+    if (way == Showing::HiddenPickedThenShown) {
+        list->setListIndex(1);
+        QCOMPARE(list->ListIndex(), qint16(1));
+    }
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host));
+    if (way != Showing::WithItsWindow)
+        list->setVisible(true);
+    QVERIFY(list->isVisible());
+
+    QVERIFY(accessibleTable(list));
+    QCOMPARE(accessibleTable(list)->rowCount(), 3);
+    QCOMPARE(list->ListIndex(), qint16(pickedRow));
+    QCOMPARE(rowsDrawnSelected(list), pickedRow < 0 ? QList<int>{} : QList<int>{pickedRow});
+    pick(list, 2);
+    QCOMPARE(list->ListIndex(), qint16(2));
 }
 
 QTEST_MAIN(TestListBox)
