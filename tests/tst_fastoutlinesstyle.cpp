@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QDir>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -15,6 +17,7 @@ class TestFastOutlinesStyle : public QObject
     Q_OBJECT
 
 private slots:
+    void drawsATallScrollBarOnOneThread();
     void drawsWhatItsStyleDraws_data();
     void drawsWhatItsStyleDraws();
 };
@@ -55,7 +58,38 @@ QImage windowDrawnIn(QStyle *style)
     return static_cast<const QImage *>(drawn)->copy();
 }
 
+// The threads the process runs, as Linux lists them.
+qsizetype runningThreads()
+{
+    return QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 } // namespace
+
+// Qt shares a fill taller than 95 lines, such as a tall scroll bar's groove
+// or handle, between worker threads it starts the first time; the wrapper
+// draws such a scroll bar in bands short enough for the window's own thread.
+// This runs first: the workers, once started, stay for half a minute.
+void TestFastOutlinesStyle::drawsATallScrollBarOnOneThread()
+{
+    if (!QDir(u"/proc/self/task"_s).exists())
+        QSKIP("threads are counted in Linux's /proc");
+    QApplication::setStyle(new FastOutlinesStyle(QStyleFactory::create(u"fusion"_s)));
+    QWidget host;
+    host.resize(60, 320);
+    auto *grooveAndHandle = new QScrollBar(Qt::Vertical, &host);
+    grooveAndHandle->setGeometry(5, 5, 16, 300);
+    grooveAndHandle->setRange(0, 1);
+    const qsizetype threadsBefore = runningThreads();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // Scaled, Fusion strokes the groove's edge as a filled outline, under a
+    // clip of its own that no band can cut: that edge still starts them.
+    if (host.devicePixelRatio() != 1)
+        QSKIP("Fusion's groove edge is a fill only when scaled");
+    QCoreApplication::processEvents();
+    QCOMPARE(runningThreads(), threadsBefore);
+}
 
 void TestFastOutlinesStyle::drawsWhatItsStyleDraws_data()
 {
