@@ -11,9 +11,9 @@
 // rectangle of the region the widget shows (one for a scroll bar, four for the
 // frame around a scroll area's inside), each time clipped to it. A scroll bar
 // is also drawn in bands short enough that Qt fills its groove on one thread:
-// starting the worker threads it would share the fill with cost more than a
-// tenth of the time the floor of a window takes to start. Only the two styles
-// known to draw the same either way (Fusion and Windows) are treated so.
+// starting the worker threads it would share the fill with took as long as a
+// twentieth of a plain window's whole start-up. Only the two styles known to
+// draw the same either way (Fusion and Windows) are treated so.
 class FastOutlinesStyle : public QProxyStyle
 {
 public:
