@@ -9,7 +9,7 @@
 //   size), (d) the instructions, counted by callgrind where valgrind is
 //   installed, since they do not move with the machine's load;
 // and then (e) the time of a kind pick and of a check press, repaint included.
-// BENCH_RUNS (start-ups of each, default 21) and BENCH_REPETITIONS (presses
+// BENCH_RUNS (start-ups of each, default 41) and BENCH_REPETITIONS (presses
 // and picks, default 2000) change how many.
 
 #include "catalogue.h"
@@ -28,8 +28,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <spawn.h>
@@ -142,14 +144,31 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The median of the ratios of the two start-ups of each round: the machine's
-// load changes less within a round than over the whole run.
-double medianRatio(const std::vector<double> &measured, const std::vector<double> &yardstick)
+// The ratios of the two start-ups of each round: the machine's load changes
+// less within a round than over the whole run.
+std::vector<double> ratiosByRound(const std::vector<double> &measured, const std::vector<double> &yardstick)
 {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < measured.size(); ++i)
         ratios.push_back(measured[i] / yardstick[i]);
-    return median(ratios);
+    return ratios;
+}
+
+double medianRatio(const std::vector<double> &measured, const std::vector<double> &yardstick)
+{
+    return median(ratiosByRound(measured, yardstick));
+}
+
+// The range that holds the median of all possible rounds with about 95 %
+// certainty, read off the sorted ratios by rank, whatever their spread: a
+// ratio whose range reaches past its goal has not settled the goal.
+std::pair<double, double> medianRange(std::vector<double> ratios)
+{
+    std::sort(ratios.begin(), ratios.end());
+    const double n = double(ratios.size());
+    const double half = 1.96 * std::sqrt(n) / 2;
+    const auto rank = [&](double r) { return std::size_t(std::clamp(r, 1.0, n)) - 1; };
+    return {ratios[rank(std::floor(n / 2 - half))], ratios[rank(std::ceil(n / 2 + half + 1))]};
 }
 
 double percentile(std::vector<double> values, double p)
@@ -248,17 +267,19 @@ struct Figures
 void printRow(const char *label, const char *unit, const std::vector<double> Figures::*figure,
               const Figures &program, const Figures &floor, const Figures &bare, const char *goal)
 {
-    std::printf("%-29s %7.1f %-3s  floor %7.1f %-3s  ratio %.2f  goal: at most %s   (bare window %.1f %s, ratio %.2f)\n",
-                label, median(program.*figure), unit, median(floor.*figure), unit,
-                medianRatio(program.*figure, floor.*figure), goal, median(bare.*figure), unit,
-                medianRatio(program.*figure, bare.*figure));
+    const std::vector<double> ratios = ratiosByRound(program.*figure, floor.*figure);
+    const auto [low, high] = medianRange(ratios);
+    std::printf("%-29s %7.1f %-3s  floor %7.1f %-3s  ratio %.2f [%.2f, %.2f]  goal: at most %s   (bare window %.1f %s, "
+                "ratio %.2f)\n",
+                label, median(program.*figure), unit, median(floor.*figure), unit, median(ratios), low, high, goal,
+                median(bare.*figure), unit, medianRatio(program.*figure, bare.*figure));
 }
 
 } // namespace
 
 int main(int, char *argv[])
 {
-    const int runs = fromEnvironment("BENCH_RUNS", 21);
+    const int runs = fromEnvironment("BENCH_RUNS", 41);
     const int repetitions = fromEnvironment("BENCH_REPETITIONS", 2000);
     const char *const programs[3] = {DIODES_WINDOW, FLOOR_WINDOW, BARE_WINDOW};
 
@@ -277,7 +298,8 @@ int main(int, char *argv[])
         }
     }
     std::printf("Medians of %d start-ups each, in turn, from spawning to the end of the first complete paint,\n"
-                "on platform %s; the floor shows the same texts in plain labels:\n",
+                "on platform %s; the floor shows the same texts in plain labels; in brackets, the range that\n"
+                "holds the median ratio with about 95 %% certainty:\n",
                 runs, qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")).toLocal8Bit().constData());
     printRow("(a) time to first paint", "ms", &Figures::time, figures[0], figures[1], figures[2], "1.12");
     printRow("(b) CPU time until then", "ms", &Figures::cpu, figures[0], figures[1], figures[2], "1.12");
