@@ -10,7 +10,8 @@ enum class ControlKind { PictureBox, CommandButton, ListBox, TextBox, Label };
 
 // One control of the window, in twips from the top-left corner of the client
 // area. Rows stand in creation order, which is also the stacking order: a
-// control created earlier lies above every later one.
+// row lies above every later one. Qt stacks the other way round, so the
+// window makes its widgets from the last row up.
 struct ControlRow
 {
     ControlKind kind;
