@@ -33,7 +33,10 @@ options=(
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_freetype=OFF
 )
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
+# The cross compiler's version is part of the key: Qt's static libraries built
+# by one mingw-w64 do not always link with another's.
+compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+key=$( (echo "$version"; echo "$compiler"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
 prefix=$cache/qt-${version%%+*}-$key
 if [ -f "$prefix/complete" ]; then
