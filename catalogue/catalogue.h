@@ -14,8 +14,6 @@ struct Catalogue
     QString quotation;
     // Resource path of the picture of kind number k at position k - 1.
     QStringList picturePaths;
-    // The window's icon: the pixel art itself, in XPM form, compiled in.
-    const char *const *iconPixelArt;
 
     friend bool operator==(const Catalogue &, const Catalogue &) = default;
 };

@@ -1,15 +1,11 @@
 #include "diodecatalogue.h"
 
 #include "catalogue.h"
+#include "linebreak.h"
 #include "pictureformat.h"
 
 #include <array>
 #include <string_view>
-
-// The hand-drawn icon, as C source: QImage reads it straight from the array,
-// where reading any image file would first make Qt look through its image
-// plugins.
-#include "pictures/hamburger.xpm"
 
 namespace {
 
@@ -99,7 +95,7 @@ Catalogue diodeCatalogue()
 {
     QString assignment;
     for (const Text line : assignmentLines)
-        assignment += toQString(line) + QStringLiteral("\r\n");
+        assignment += toQString(line) + lineBreak;
 
     return Catalogue{
         toQStringList(kindRows),
@@ -108,6 +104,5 @@ Catalogue diodeCatalogue()
         assignment,
         toQString(quotation),
         picturePathsWithSuffix(),
-        hamburger,
     };
 }

@@ -1,6 +1,7 @@
 #include "textbox.h"
 
 #include "knownstyles.h"
+#include "linebreak.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -10,8 +11,6 @@
 #include <QTextDocument>
 
 namespace {
-
-const QString lineBreak = QStringLiteral("\r\n");
 
 // The box shows CR LF as one line break; a lone CR would start a paragraph too.
 QString shownOf(QString text)

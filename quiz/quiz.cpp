@@ -78,22 +78,22 @@ void Quiz::check()
     const qint16 kindRow = List1(Role::kindList).ListIndex();
     const qint16 keyRow = List1(Role::keyList).ListIndex();
     if (kindRow < 0 || keyRow < 0) {
-        Text1(Role::messageBox).setText(Verdicts::incompleteChoice + Verdicts::lineBreak);
+        Text1(Role::messageBox).setText(Verdicts::incompleteChoice + lineBreak);
         return;
     }
 
     const QString kindNumber = rightmost(List1(Role::keyList).List(keyRow), kindNumberDigits);
     const qint16 expectedKindRow = toInteger16(subtractChecked(numericValue(kindNumber), 1.0));
     if (expectedKindRow != kindRow) {
-        Text1(Role::messageBox).setText(Verdicts::wrongChoice + Verdicts::lineBreak);
+        Text1(Role::messageBox).setText(Verdicts::wrongChoice + lineBreak);
         return;
     }
 
     // Written line by line, each write reading back what the box holds.
     TextBox &box = Text1(Role::messageBox);
-    box.setText(Verdicts::nameLabel + List1(Role::kindList).List(kindRow) + Verdicts::lineBreak);
-    box.setText(box.Text() + Verdicts::definitionLabel + List1(Role::definitionList).List(keyRow) + Verdicts::lineBreak);
-    box.setText(box.Text() + Verdicts::rightChoice + Verdicts::lineBreak);
+    box.setText(Verdicts::nameLabel + List1(Role::kindList).List(kindRow) + lineBreak);
+    box.setText(box.Text() + Verdicts::definitionLabel + List1(Role::definitionList).List(keyRow) + lineBreak);
+    box.setText(box.Text() + Verdicts::rightChoice + lineBreak);
 }
 
 // Each assignment runs the list's click handler before it returns, so the
@@ -102,5 +102,5 @@ void Quiz::reset()
 {
     List1(Role::kindList).setListIndex(-1);
     List1(Role::definitionList).setListIndex(-1);
-    Text1(Role::messageBox).setText(Verdicts::makeYourChoice + Verdicts::lineBreak);
+    Text1(Role::messageBox).setText(Verdicts::makeYourChoice + lineBreak);
 }

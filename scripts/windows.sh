@@ -46,7 +46,7 @@ step windows-build bash -c '
     "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${launcher[@]}"
 
 # Wine on an X server of its own, in a prefix of its own, with no questions.
-source tests/scriptsupport.sh
+source scripts/support.sh
 start_x_server
 export DISPLAY=$display WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

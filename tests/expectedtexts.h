@@ -63,7 +63,7 @@ inline const QStringList pictures = [] {
     return paths;
 }();
 // The hand-drawn pixel art of the window's icon.
-inline const QString icon = u":/pictures/hamburger.xpm"_s;
+inline const QString icon = u":/icon/hamburger.xpm"_s;
 
 // The definition row that belongs to each kind row.
 inline constexpr std::array<int, 10> definitionOfKind = {5, 9, 8, 0, 4, 1, 2, 6, 3, 7};

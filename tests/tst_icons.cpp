@@ -12,7 +12,7 @@ namespace {
 
 QImage iconSource()
 {
-    return QImage(QStringLiteral(":/pictures/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
+    return QImage(QStringLiteral(":/icon/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
 }
 
 QString iconFile(const QString &relativePath)

@@ -89,7 +89,7 @@ void TestPictures::loadsAtItsStatedSize_data()
     QTest::newRow("tunnel_103x39") << ":/pictures/tunnel.svg" << QSize(103, 39);
     QTest::newRow("photodiode_104x46") << ":/pictures/photodiode.svg" << QSize(104, 46);
     QTest::newRow("zener_109x35") << ":/pictures/zener.svg" << QSize(109, 35);
-    QTest::newRow("icon_32x32") << ":/pictures/hamburger.xpm" << QSize(32, 32);
+    QTest::newRow("icon_32x32") << ":/icon/hamburger.xpm" << QSize(32, 32);
 }
 
 void TestPictures::loadsAtItsStatedSize()
@@ -240,7 +240,7 @@ void TestPictures::largePictureKeepsItsSubjectInTheVisibleArea()
 
 void TestPictures::iconHasTransparentSurround()
 {
-    const QImage icon = QImage(QStringLiteral(":/pictures/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = QImage(QStringLiteral(":/icon/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!icon.isNull());
 
     int transparent = 0;

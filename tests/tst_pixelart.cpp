@@ -1,6 +1,6 @@
-#include "catalogue.h"
-#include "diodecatalogue.h"
 #include "pixelart.h"
+
+#include "icon/hamburger.xpm"
 
 #include <QTest>
 
@@ -34,7 +34,7 @@ private slots:
 void TestPixelArt::drawsWhatQtDraws_data()
 {
     QTest::addColumn<Art>("xpm");
-    QTest::newRow("the window icon") << Art(diodeCatalogue().iconPixelArt);
+    QTest::newRow("the window icon") << Art(hamburger);
     QTest::newRow("three colours, one transparent") << Art(art::plainThreeColours);
     QTest::newRow("lower-case hexadecimal") << Art(art::lowercaseHex);
     QTest::newRow("two characters a pixel") << Art(art::twoCharsPerPixel);

@@ -252,8 +252,8 @@ void TestWindow::keysOnTheFocusedControl_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("answer"); // empty: no button pressed, the assignment stays
 
-    const QString incomplete = u"Непълен избор!\r\n"_s;
-    const QString prompt = u"Направете своя избор!\r\n"_s;
+    using Expected::incomplete;
+    using Expected::prompt;
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
     // A focused button is pressed from the keyboard by Space, Return and the keypad's Enter.

@@ -23,6 +23,11 @@
 
 #include <algorithm>
 
+// The hand-drawn icon, as C source: QImage reads it straight from the array,
+// where reading any image file would first make Qt look through its image
+// plugins.
+#include "icon/hamburger.xpm"
+
 namespace {
 
 constexpr auto webSiteAddress = u"www.diodi.example";
@@ -46,7 +51,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
-    setWindowIcon(QIcon(QPixmap::fromImage(imageFromPixelArt(catalogue.iconPixelArt))));
+    setWindowIcon(QIcon(QPixmap::fromImage(imageFromPixelArt(hamburger))));
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());
     QPalette background = palette();

@@ -10,7 +10,7 @@ screenshot=${2:-}
 run=("$program")
 # The Windows build plays under Wine (scripts/windows.sh).
 [[ $program == *.exe ]] && run=(wine "$program")
-source "$(dirname "$0")/../scriptsupport.sh"
+source "$(dirname "$0")/../../scripts/support.sh"
 
 start_x_server
 export DISPLAY=$display

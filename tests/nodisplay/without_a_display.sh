@@ -6,7 +6,7 @@
 set -euo pipefail
 
 program=$(realpath "$1")
-source "$(dirname "$0")/../scriptsupport.sh"
+source "$(dirname "$0")/../../scripts/support.sh"
 
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 status=0

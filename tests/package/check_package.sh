@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=$1
-source "$(dirname "$0")/../scriptsupport.sh"
+source "$(dirname "$0")/../../scripts/support.sh"
 
 pass() { echo "ok:   $*"; }
 check() {

@@ -7,7 +7,7 @@ set -euo pipefail
 exe=$1
 ico=$2
 version=$3
-source "$(dirname "$0")/../scriptsupport.sh"
+source "$(dirname "$0")/../../scripts/support.sh"
 
 file "$exe" | grep -q 'PE32+ executable (GUI) x86-64' || fail "not a 64-bit GUI program: $(file "$exe")"
 

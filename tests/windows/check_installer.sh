@@ -8,7 +8,7 @@ set -euo pipefail
 installer=$1
 program=$2
 version=$3
-source "$(dirname "$0")/../scriptsupport.sh"
+source "$(dirname "$0")/../../scripts/support.sh"
 : "${WINEPREFIX:?run through scripts/windows.sh}"
 
 product='Полупроводникови диоди'

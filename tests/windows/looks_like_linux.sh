@@ -14,7 +14,7 @@ here=$(dirname "$0")
 mkdir -p "$shots"
 bash "$here/../endtoend/play_a_round.sh" "$linux" "$shots/linux.png"
 bash "$here/../endtoend/play_a_round.sh" "$windows" "$shots/windows.png"
-source "$here/../scriptsupport.sh"
+source "$here/../../scripts/support.sh"
 
 # The colours the program gives its window, headings and buttons: each must
 # span the same rectangle in both windows and cover nearly the same pixels

@@ -1,5 +1,6 @@
-# Shared by the shell tests: a scratch folder and background processes that
-# go away on exit, a failure count, and a private X server.
+# Shared by the shell tests, the Windows script and the bench: a scratch
+# folder and background processes that go away on exit, a failure count, and
+# a private X server.
 
 work=$(mktemp -d)
 pids=()
