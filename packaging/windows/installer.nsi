@@ -1,7 +1,8 @@
 ; The installer for a school's Windows computers: for all users, into
 ; Program Files, with a Start-menu shortcut and an entry in "Apps & features"
 ; whose uninstaller leaves nothing behind. /S installs and uninstalls silently.
-; Defined by the build: VERSION, PROGRAM (diodes.exe), OUTFILE.
+; Defined by the build: VERSION, PROGRAM (diodes.exe), LICENCES (the folder
+; of LICENSE.txt and THIRD-PARTY.txt), OUTFILE.
 
 Unicode true
 ; 64-bit like the program; without it makensis makes a 32-bit installer.
@@ -22,6 +23,11 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include "MUI2.nsh"
 !define MUI_ICON "${NSISDIR}\Contrib\Graphics\Icons\modern-install.ico"
 !define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
+; The GPL is shown, not agreed to: it asks nothing of whoever only uses the
+; program, so the page goes on with the ordinary Next button.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Не е нужно да приемате лиценза, за да използвате програмата: той казва как тя може да се копира, променя и разпространява."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCES}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -42,6 +48,8 @@ FunctionEnd
 Section
     SetOutPath "$INSTDIR"
     File "/oname=diodes.exe" "${PROGRAM}"
+    File "${LICENCES}\LICENSE.txt"
+    File "${LICENCES}\THIRD-PARTY.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\diodes.exe"
 
@@ -59,6 +67,8 @@ SectionEnd
 Section "Uninstall"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\diodes.exe"
+    Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\THIRD-PARTY.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -82,6 +82,16 @@ check "the metadata has a Bulgarian description" grep -q '<p xml:lang="bg">' "$m
 check "the metadata refers to a screenshot" grep -q '<screenshot type="default">' "$metainfo"
 check "the metadata has a content rating" grep -q '<content_rating type="oars-1.1"/>' "$metainfo"
 
+# The licence as Debian and a software centre read it: ours is the GPL,
+# version 3 or later, whose text Debian keeps among its common licences.
+copyright=$root/usr/share/doc/diodes/copyright
+check "the copyright file is machine-readable" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+check "the program's files are under GPL-3+" \
+    awk '/^Files: \*$/ {files = 1; next} files && /^License: / {licence = $2; exit} END {exit licence != "GPL-3+"}' "$copyright"
+check "the licence points to Debian's copy of the GPL 3" grep -qF '/usr/share/common-licenses/GPL-3' "$copyright"
+check "the metadata names the same licence" grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
+
 echo "lintian:"
 if lintian --fail-on error --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
     pass "lintian reports no error"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installer as a school's administrator uses it, under Wine: /S installs
-# for all users into Program Files with a Start-menu shortcut and an entry in
-# "Apps & features"; the installed program shows its window; the uninstaller,
-# silent too, takes away every file the installer put there and the entry.
+# for all users into Program Files, the licence texts beside the program, with
+# a Start-menu shortcut and an entry in "Apps & features"; the installed
+# program shows its window; the uninstaller, silent too, takes away every
+# file the installer put there and the entry.
 # Usage: check_installer.sh diodes-VERSION-setup.exe diodes.exe VERSION
 set -euo pipefail
 installer=$1
@@ -24,6 +25,9 @@ find "$drive_c" | sort >"$work/installed"
 comm -13 "$work/before" "$work/installed" >"$work/new"
 
 cmp -s "$folder/diodes.exe" "$program" || fail "Program Files holds no copy of diodes.exe"
+for text in LICENSE.txt THIRD-PARTY.txt; do
+    [ -s "$folder/$text" ] || fail "Program Files holds no $text beside the program"
+done
 [ -f "$folder/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no shortcut in the all-users Start menu"
 grep -aq 'diodes\.exe' "$shortcut" || fail "the shortcut does not lead to diodes.exe"
