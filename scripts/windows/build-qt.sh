@@ -39,13 +39,17 @@ compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 key=$( (echo "$version"; echo "$compiler"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
 prefix=$cache/qt-${version%%+*}-$key
+mkdir -p "$cache"
+# One build at a time: a second run waits for the first and then finds its
+# Qt, instead of wiping the half-built one under it.
+exec 9>"$prefix.lock"
+flock 9
 if [ -f "$prefix/complete" ]; then
     echo "$prefix"
     exit 0
 fi
 
 log=$cache/qt-build.log
-mkdir -p "$cache"
 echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 15 minutes on 2 cores)" >&2
 set +e
 (
