@@ -1,4 +1,3 @@
-#include "fastoutlinesstyle.h"
 #include "textbox.h"
 
 #include <QCommonStyle>
@@ -44,14 +43,11 @@ QString manyLines(int count)
     return text;
 }
 
-// Qt's style of that name; the program's wrapper around it for a name
-// after "fast "; a style of unknown looks for no name.
+// Qt's style of that name; a style of unknown looks for no name.
 std::unique_ptr<QStyle> styleNamed(const QString &name)
 {
     if (name.isEmpty())
         return std::make_unique<QCommonStyle>();
-    if (name.startsWith(u"fast "_s))
-        return std::make_unique<FastOutlinesStyle>(QStyleFactory::create(name.mid(5)));
     return std::unique_ptr<QStyle>(QStyleFactory::create(name));
 }
 
@@ -238,8 +234,6 @@ void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows_data()
     QTest::addColumn<bool>("frameRepainted");
     QTest::newRow("fusion") << u"Fusion"_s << false;
     QTest::newRow("windows") << u"Windows"_s << false;
-    // The program draws in its wrapper around the platform's style.
-    QTest::newRow("fusion_wrapped") << u"fast Fusion"_s << false;
     // A style of unknown looks might show the keyboard on the frame.
     QTest::newRow("unknown_style") << QString() << true;
 }
@@ -292,7 +286,6 @@ void TestTextBox::scrollBarRepaintsOnlyWhenItChanges_data()
     const QString wrong = u"Грешен избор!!!\r\n"_s;
     QTest::newRow("answer_after_answer") << u"Fusion"_s << rightAnswer.last() << rightAnswer << false;
     QTest::newRow("answer_after_wrong_choice") << u"Windows"_s << wrong << rightAnswer << false;
-    QTest::newRow("answer_after_answer_wrapped") << u"fast Windows"_s << rightAnswer.last() << rightAnswer << false;
     QTest::newRow("long_text_after_short") << u"Fusion"_s << wrong << QStringList{manyLines(30)} << true;
     QTest::newRow("short_text_after_long") << u"Fusion"_s << manyLines(30) << QStringList{wrong} << true;
     // A style of unknown looks might draw the page step.
