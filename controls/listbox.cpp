@@ -2,7 +2,6 @@
 
 #include "integer16.h"
 #include "listrows.h"
-#include "rowpainter.h"
 #include "runtimeerror.h"
 
 #include <QKeyEvent>
@@ -22,9 +21,6 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    // Given the list's one column rather than the whole view: replacing the
-    // view's delegate would first disconnect Qt's own, signal by signal name.
-    setItemDelegateForColumn(0, new RowPainter(this));
 }
 
 qint16 ListBox::ListIndex() const
