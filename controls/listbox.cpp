@@ -21,6 +21,7 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
+    setModel(rows);
 }
 
 qint16 ListBox::ListIndex() const
@@ -32,8 +33,6 @@ qint16 ListBox::ListIndex() const
 // never raise an error into Qt.
 int ListBox::selectedRow() const
 {
-    if (!selectionModel())
-        return -1;
     const QModelIndexList picked = selectionModel()->selectedRows();
     return picked.isEmpty() ? -1 : picked.first().row();
 }
@@ -44,9 +43,9 @@ void ListBox::setListIndex(qint16 row)
         throw RuntimeError::invalidPropertyValue();
     admit([this, row] {
         if (row == -1)
-            picks()->clearSelection();
+            selectionModel()->clearSelection();
         else
-            picks()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
+            selectionModel()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
     });
     if (clickHandler)
         clickHandler();
@@ -85,28 +84,9 @@ void ListBox::AddItem(const QString &text)
 void ListBox::Clear()
 {
     admit([this] {
-        if (selectionModel())
-            selectionModel()->clear();
+        selectionModel()->clear();
         rows->clear();
     });
-}
-
-// The view takes its rows when it is first shown or given a pick; until then
-// the list only keeps them. The hidden key list is neither at start-up, and
-// handing a view its rows connects some thirty of Qt's signals by name. Qt
-// shows a widget through setVisible, also when it shows it with its parent.
-QItemSelectionModel *ListBox::picks()
-{
-    if (!model())
-        setModel(rows);
-    return selectionModel();
-}
-
-void ListBox::setVisible(bool visible)
-{
-    if (visible)
-        picks();
-    QListView::setVisible(visible);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)

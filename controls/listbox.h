@@ -26,7 +26,6 @@ public:
     void AddItem(const QString &text);
     void Clear();
     bool Visible() const { return !isHidden(); }
-    void setVisible(bool visible) override;
     bool Sorted() const { return sorted; }
 
     int count() const;
@@ -59,7 +58,6 @@ private:
         const QScopedValueRollback<Change> own(changing, Change::Own);
         action();
     }
-    QItemSelectionModel *picks();
     void refuse(const QItemSelection &selected, const QItemSelection &deselected);
     int selectedRow() const;
     int rowForKey(const QKeyEvent &event) const;

@@ -511,6 +511,10 @@ void TestListBox::rowsShowWhenTheListShows()
     connect(list, &ListBox::pupilPicked, list, [list](int row) { list->setListIndex(qint16(row)); });
     if (way != Showing::WithItsWindow)
         list->setVisible(false);
+    // Before it is ever shown, the view already holds its rows and its picks.
+    QVERIFY(list->model());
+    QCOMPARE(list->model()->rowCount(), 3);
+    QVERIFY(list->selectionModel());
     if (way == Showing::HiddenPickedThenShown) {
         list->setListIndex(1);
         QCOMPARE(list->ListIndex(), qint16(1));
