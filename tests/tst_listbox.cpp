@@ -267,7 +267,14 @@ void TestListBox::keysMoveThePick_data()
     QTest::newRow("down_down_up") << QList<int>{K::Key_Down, K::Key_Down, K::Key_Up} << QList<int>{0, 1, 0};
     QTest::newRow("end_then_down_stays") << QList<int>{K::Key_End, K::Key_Down} << QList<int>{11, 11};
     QTest::newRow("end_home") << QList<int>{K::Key_End, K::Key_Home} << QList<int>{11, 0};
-    QTest::newRow("page_down_moves_several") << QList<int>{K::Key_Home, K::Key_PageDown} << QList<int>{0, -2};
+    // The list has the kind list's size and font: 99 pixels high, of which
+    // five rows of Times New Roman 12 points show whole. A page moves by the
+    // rows in view less one, so that the row picked last stays in sight.
+    QTest::newRow("page_down_by_four_rows_to_the_end")
+        << QList<int>{K::Key_Home, K::Key_PageDown, K::Key_PageDown, K::Key_PageDown} << QList<int>{0, 4, 8, 11};
+    QTest::newRow("page_up_by_four_rows_to_the_top")
+        << QList<int>{K::Key_End, K::Key_PageUp, K::Key_PageUp, K::Key_PageUp} << QList<int>{11, 7, 3, 0};
+    QTest::newRow("first_page_down_picks_row_0") << QList<int>{K::Key_PageDown} << QList<int>{0};
     QTest::newRow("letter_jumps_to_row") << QList<int>{int(0x0442)} << QList<int>{7};
     QTest::newRow("enter_and_escape_do_nothing") << QList<int>{K::Key_Return, K::Key_Escape} << QList<int>{-1, -1};
 }
@@ -278,6 +285,10 @@ void TestListBox::keysMoveThePick()
     QFETCH(QList<int>, picks);
     ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s, u"е"_s, u"ж"_s, u"тиристор"_s,
                               u"и"_s, u"й"_s, u"к"_s, u"л"_s});
+    // The kind list's size, and the window's font (Liberation Serif is Times
+    // New Roman's metric twin).
+    list->setGeometry(0, 0, 161, 99);
+    list->setFont(QFont(u"Liberation Serif"_s, 12));
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     for (int i = 0; i < keys.size(); ++i) {
@@ -287,13 +298,9 @@ void TestListBox::keysMoveThePick()
             QApplication::sendEvent(list, &typed);
         } else
             QTest::keyClick(list, Qt::Key(keys[i]));
-        if (picks[i] == -2) {
-            // A page moves by more than one row and keeps the row in view.
-            QVERIFY(list->ListIndex() > 1);
-            QVERIFY(list->viewport()->rect().intersects(rowRect(list, list->ListIndex())));
-        } else {
-            QCOMPARE(int(list->ListIndex()), picks[i]);
-        }
+        QCOMPARE(int(list->ListIndex()), picks[i]);
+        if (picks[i] >= 0)
+            QVERIFY(list->viewport()->rect().contains(rowRect(list, picks[i])));
         if (picks[i] != -1 && (i == 0 || picks[i] != picks[i - 1]))
             QCOMPARE(clicks, clicksBefore + 1);
         else
