@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +74,8 @@ private slots:
     void keysMoveThePick_data();
     void keysMoveThePick();
     void focusAloneChangesNothing();
+    void pickStaysHighlightedWithoutTheKeyboard_data();
+    void pickStaysHighlightedWithoutTheKeyboard();
     void activationRepaintsOnlyWhereColoursDiffer_data();
     void activationRepaintsOnlyWhereColoursDiffer();
     void everyWayOfSelectingIsAPick_data();
@@ -318,27 +322,76 @@ void TestListBox::focusAloneChangesNothing()
     QCOMPARE(clicks, 0);
 }
 
-void TestListBox::activationRepaintsOnlyWhereColoursDiffer_data()
+void TestListBox::pickStaysHighlightedWithoutTheKeyboard_data()
 {
-    QTest::addColumn<bool>("inactiveHighlightDiffers");
-    QTest::addColumn<bool>("repainted");
-    QTest::newRow("same_colours_active_and_inactive") << false << false;
-    QTest::newRow("inactive_selection_colour_of_its_own") << true << true;
+    QTest::addColumn<bool>("paletteBeforeTheList");
+    QTest::newRow("platform_palette_from_the_start") << true;
+    QTest::newRow("platform_palette_changed_later") << false;
 }
 
-// A pick shows in the highlight colour; when the window loses or gains the
-// keyboard, the list must be drawn again only if that changes its colours.
+// Windows' palette draws a row picked in a list without the keyboard pale
+// grey on white; the pupil must still see both picks after pressing a button.
+void TestListBox::pickStaysHighlightedWithoutTheKeyboard()
+{
+    QFETCH(bool, paletteBeforeTheList);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    QPalette windowsLike = original;
+    windowsLike.setColor(QPalette::Inactive, QPalette::Highlight, QColor(242, 242, 242));
+    windowsLike.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    const QColor highlight = windowsLike.color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(highlight != QColor(242, 242, 242));
+    if (paletteBeforeTheList)
+        QApplication::setPalette(windowsLike);
+
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
+    auto *button = new QWidget(host);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(0, 110, 50, 20);
+    button->show();
+    if (!paletteBeforeTheList)
+        QApplication::setPalette(windowsLike);
+    list->setFocus();
+    pick(list, 1);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QVERIFY(!list->hasFocus());
+
+    // Most of the row on screen, all but its text, is in the highlight colour.
+    const QRect row(list->viewport()->mapTo(host, rowRect(list, 1).topLeft()), rowRect(list, 1).size());
+    const auto highlightedShare = [&] {
+        const QImage shown = host->screen()->grabWindow(host->winId(), row.x(), row.y(), row.width(),
+                                                        row.height()).toImage();
+        int highlighted = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                highlighted += QColor(shown.pixel(x, y)) == highlight;
+        return double(highlighted) / double(shown.width() * shown.height());
+    };
+    QTRY_VERIFY2(highlightedShare() > 0.5, qPrintable(u"%1 of the row highlighted"_s.arg(highlightedShare())));
+}
+
+void TestListBox::activationRepaintsOnlyWhereColoursDiffer_data()
+{
+    QTest::addColumn<bool>("inactiveColoursDiffer");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("same_colours_active_and_inactive") << false << false;
+    QTest::newRow("inactive_background_of_its_own") << true << true;
+}
+
+// When the window loses or gains the keyboard, the list must be drawn again
+// only if that changes its colours.
 void TestListBox::activationRepaintsOnlyWhereColoursDiffer()
 {
-    QFETCH(bool, inactiveHighlightDiffers);
+    QFETCH(bool, inactiveColoursDiffer);
     QFETCH(bool, repainted);
     ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
     QPalette colours = list->palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         colours.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
                          colours.brush(QPalette::Active, QPalette::ColorRole(role)));
-    if (inactiveHighlightDiffers)
-        colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+    if (inactiveColoursDiffer)
+        colours.setColor(QPalette::Inactive, QPalette::Base, Qt::gray);
     list->setPalette(colours);
     list->setListIndex(1);
     QCoreApplication::processEvents();
