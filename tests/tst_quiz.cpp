@@ -162,16 +162,23 @@ void TestQuiz::kindPickShowsItsStoreElement()
     }
 }
 
+// Read from the screen the pupil looks at, after the events have run: a
+// display that kept its old pixels after a pick would show there.
 void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    const QImage empty = quiz.pictureDisplay()->grab().toImage();
+    PictureBox *display = quiz.pictureDisplay();
+    QTRY_COMPARE(quiz.onScreen(display).size(), QSize(129, 113));
+    const QImage empty = quiz.onScreen(display);
     pick(quiz.kindList(), 2);
-    const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QImage picture = quiz.storeElement(3)->Picture()->pixmap(1.0).toImage();
 
-    // The inner area starts inside the 2-pixel border; one picture pixel per screen pixel.
+    // The inner area starts inside the 2-pixel border; one picture pixel per
+    // screen pixel. At 54,19 the picture differs from the empty display.
+    QCOMPARE_NE(QColor(empty.pixel(2 + 54, 2 + 19)), QColor(picture.pixel(54, 19)));
+    QTRY_COMPARE(QColor(quiz.onScreen(display).pixel(2 + 54, 2 + 19)), QColor(picture.pixel(54, 19)));
+    const QImage shown = quiz.onScreen(display);
     for (const QPoint &at : {QPoint(0, 0), QPoint(108, 37), QPoint(54, 19), QPoint(20, 30)})
         QCOMPARE(QColor(shown.pixel(at + QPoint(2, 2))), QColor(picture.pixel(at)));
     // Right of and below the picture the display is as it was.
@@ -180,11 +187,10 @@ void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 
     // A picture larger than the display is cut off; the display keeps its size.
     pick(quiz.kindList(), 5);
-    QCOMPARE(quiz.pictureDisplay()->size(), QSize(129, 113));
-    const QImage triac = quiz.pictureDisplay()->grab().toImage();
+    QCOMPARE(display->size(), QSize(129, 113));
     const QImage triacPicture = quiz.storeElement(6)->Picture()->pixmap(1.0).toImage();
-    QCOMPARE(QColor(triac.pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
-    QCOMPARE(triac.pixel(128, 112), empty.pixel(128, 112));
+    QTRY_COMPARE(QColor(quiz.onScreen(display).pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
+    QCOMPARE(quiz.onScreen(display).pixel(128, 112), empty.pixel(128, 112));
 }
 
 void TestQuiz::lightArrowsTellLedFromPhotodiode_data()
@@ -203,9 +209,12 @@ void TestQuiz::lightArrowsTellLedFromPhotodiode()
     QFETCH(bool, arrowsPointAway);
     QuizWindow quiz;
     QVERIFY(quiz.start());
+    QTRY_COMPARE(quiz.onScreen(quiz.pictureDisplay()).size(), QSize(129, 113));
+    const QImage empty = quiz.onScreen(quiz.pictureDisplay());
     pick(quiz.kindList(), kindRow);
-    const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QPoint inner = quiz.pictureDisplay()->contentsRect().topLeft();
+    QTRY_VERIFY(quiz.onScreen(quiz.pictureDisplay()) != empty);
+    const QImage shown = quiz.onScreen(quiz.pictureDisplay());
 
     // Arrow heads in picture pixels: at the upper right ends of the arrows
     // for light that leaves the diode, at the lower left ends, over the
