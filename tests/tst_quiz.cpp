@@ -26,7 +26,7 @@ private slots:
     void lightArrowsTellLedFromPhotodiode_data();
     void lightArrowsTellLedFromPhotodiode();
     void definitionPickSelectsSameKeyRow();
-    void resetRunsNestedClicksThenWritesPrompt();
+    void resetUnpicksThenWritesPrompt();
     void keyListClickChangesNothing();
 };
 
@@ -239,7 +239,9 @@ void TestQuiz::definitionPickSelectsSameKeyRow()
     QVERIFY(!quiz.pictureDisplay()->Picture());
 }
 
-void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
+// What the pupil and a screen reader are told, in order: both shown lists
+// lose their picks, then the verdict goes as a whole and the prompt comes.
+void TestQuiz::resetUnpicksThenWritesPrompt()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
@@ -248,32 +250,32 @@ void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
     quiz.check();
     const auto lastPicture = quiz.pictureDisplay()->Picture();
 
-    // Record every click handler's start and end, and what the message box
-    // held at the start.
-    QStringList calls;
-    for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
-        const int index = list == quiz.kindList() ? 0 : list == quiz.definitionList() ? 1 : 2;
-        const auto original = list->ClickHandler();
-        list->setClickHandler([&calls, &quiz, index, original] {
-            calls << u"enter %1 with verdict %2"_s.arg(index).arg(quiz.messageBox()->Text().startsWith(u"Название"_s) ? u"true"_s : u"false"_s);
-            original();
-            calls << u"leave %1"_s.arg(index);
+    QStringList told;
+    const auto watchPicks = [&](ListBox *list, const QString &name) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [&told, list, name] {
+            told << u"%1 picks %2"_s.arg(name).arg(list->selectionModel()->selectedRows().size());
         });
-    }
+    };
+    watchPicks(quiz.kindList(), u"kind list"_s);
+    watchPicks(quiz.definitionList(), u"definition list"_s);
+    QTextDocument *shown = quiz.messageBox()->document();
+    connect(shown, &QTextDocument::contentsChange, this, [&told, shown] {
+        told << u"message box shows \"%1\""_s.arg(shown->toPlainText());
+    });
 
     quiz.clear();
-    QCOMPARE(calls, (QStringList{u"enter 0 with verdict true"_s, u"leave 0"_s, u"enter 1 with verdict true"_s,
-                                 u"enter 2 with verdict true"_s, u"leave 2"_s, u"leave 1"_s}));
+    QCOMPARE(told, (QStringList{u"kind list picks 0"_s, u"definition list picks 0"_s, u"message box shows \"\""_s,
+                                u"message box shows \"Направете своя избор!\n\""_s}));
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
         QVERIFY(rowsDrawnSelected(list).isEmpty());
     }
+    // The display keeps the last picture.
     QCOMPARE(quiz.pictureDisplay()->Picture().get(), lastPicture.get());
     QCOMPARE(lastPicture.get(), quiz.storeElement(7)->Picture().get());
 
     // A reset with nothing picked writes the prompt again; a check then is incomplete.
-    calls.clear();
     quiz.clear();
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     quiz.check();
