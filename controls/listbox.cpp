@@ -22,6 +22,7 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setModel(rows);
+    keepPickHighlighted();
 }
 
 // Qt draws the rows of a list without the keyboard in the palette's inactive

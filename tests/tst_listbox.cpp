@@ -341,8 +341,13 @@ void TestListBox::pickStaysHighlightedWithoutTheKeyboard()
     windowsLike.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     const QColor highlight = windowsLike.color(QPalette::Active, QPalette::Highlight);
     QVERIFY(highlight != QColor(242, 242, 242));
-    if (paletteBeforeTheList)
+    if (paletteBeforeTheList) {
+        // As on Windows, where the platform gives its palette before any window is made.
         QApplication::setPalette(windowsLike);
+        delete host;
+        host = new QWidget;
+        host->resize(200, 200);
+    }
 
     ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
     auto *button = new QWidget(host);
