@@ -28,7 +28,8 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
 // Qt draws the rows of a list without the keyboard in the palette's inactive
 // colours. Windows' palette makes an inactive highlight pale grey on white:
 // after a check, with the keyboard on the button, neither pick could be seen.
-// A picked row keeps its highlight wherever the keyboard is.
+// A picked row keeps its highlight wherever the keyboard is: so made when the
+// list is made, for a palette given before it, and after every change.
 void ListBox::keepPickHighlighted()
 {
     QPalette colours = palette();
