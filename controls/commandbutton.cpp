@@ -14,10 +14,9 @@ CommandButton::CommandButton(const QString &caption, const QColor &colour, QWidg
     setDefault(false);
 }
 
-void CommandButton::paintEvent(QPaintEvent *event)
+void CommandButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
     const bool pressed = isDown();
     const QBrush face(backColor);
     qDrawWinButton(&painter, rect(), palette(), pressed, &face);

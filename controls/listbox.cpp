@@ -2,7 +2,6 @@
 
 #include "integer16.h"
 #include "listrows.h"
-#include "rowpainter.h"
 #include "runtimeerror.h"
 
 #include <QKeyEvent>
@@ -22,9 +21,34 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    // Given the list's one column rather than the whole view: replacing the
-    // view's delegate would first disconnect Qt's own, signal by signal name.
-    setItemDelegateForColumn(0, new RowPainter(this));
+    setModel(rows);
+    keepPickHighlighted();
+}
+
+// Qt draws the rows of a list without the keyboard in the palette's inactive
+// colours. Windows' palette makes an inactive highlight pale grey on white:
+// after a check, with the keyboard on the button, neither pick could be seen.
+// A picked row keeps its highlight wherever the keyboard is: so made when the
+// list is made, for a palette given before it, and after every change.
+void ListBox::keepPickHighlighted()
+{
+    QPalette colours = palette();
+    bool changed = false;
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        if (colours.brush(QPalette::Inactive, role) != colours.brush(QPalette::Active, role)) {
+            colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
+            changed = true;
+        }
+    }
+    if (changed)
+        setPalette(colours);
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        keepPickHighlighted();
+    QListView::changeEvent(event);
 }
 
 qint16 ListBox::ListIndex() const
@@ -36,8 +60,6 @@ qint16 ListBox::ListIndex() const
 // never raise an error into Qt.
 int ListBox::selectedRow() const
 {
-    if (!selectionModel())
-        return -1;
     const QModelIndexList picked = selectionModel()->selectedRows();
     return picked.isEmpty() ? -1 : picked.first().row();
 }
@@ -48,9 +70,9 @@ void ListBox::setListIndex(qint16 row)
         throw RuntimeError::invalidPropertyValue();
     admit([this, row] {
         if (row == -1)
-            picks()->clearSelection();
+            selectionModel()->clearSelection();
         else
-            picks()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
+            selectionModel()->setCurrentIndex(rows->index(row), QItemSelectionModel::ClearAndSelect);
     });
     if (clickHandler)
         clickHandler();
@@ -89,28 +111,9 @@ void ListBox::AddItem(const QString &text)
 void ListBox::Clear()
 {
     admit([this] {
-        if (selectionModel())
-            selectionModel()->clear();
+        selectionModel()->clear();
         rows->clear();
     });
-}
-
-// The view takes its rows when it is first shown or given a pick; until then
-// the list only keeps them. The hidden key list is neither at start-up, and
-// handing a view its rows connects some thirty of Qt's signals by name. Qt
-// shows a widget through setVisible, also when it shows it with its parent.
-QItemSelectionModel *ListBox::picks()
-{
-    if (!model())
-        setModel(rows);
-    return selectionModel();
-}
-
-void ListBox::setVisible(bool visible)
-{
-    if (visible)
-        picks();
-    QListView::setVisible(visible);
 }
 
 void ListBox::mousePressEvent(QMouseEvent *event)

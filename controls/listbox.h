@@ -26,7 +26,6 @@ public:
     void AddItem(const QString &text);
     void Clear();
     bool Visible() const { return !isHidden(); }
-    void setVisible(bool visible) override;
     bool Sorted() const { return sorted; }
 
     int count() const;
@@ -46,6 +45,7 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     bool viewportEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // Who is changing the selection: the list itself, the list taking
@@ -59,9 +59,9 @@ private:
         const QScopedValueRollback<Change> own(changing, Change::Own);
         action();
     }
-    QItemSelectionModel *picks();
     void refuse(const QItemSelection &selected, const QItemSelection &deselected);
     int selectedRow() const;
+    void keepPickHighlighted();
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
 

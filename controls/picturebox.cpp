@@ -35,12 +35,12 @@ void PictureBox::setPicture(std::shared_ptr<const Image> newPicture)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setClipRect(event->rect());
     drawFrame(&painter);
-    painter.setClipRect(contentsRect(), Qt::IntersectClip);
+    // A picture larger than the display is cut off inside the frame.
+    painter.setClipRect(contentsRect());
     if (picture)
         painter.drawPixmap(contentsRect().topLeft(), picture->pixmap(devicePixelRatioF()));
     if (hasFocus())

@@ -1,6 +1,5 @@
 #include "textbox.h"
 
-#include "knownstyles.h"
 #include "linebreak.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -52,21 +51,7 @@ void TextBox::setText(const QString &newText)
         textWaitsForShow = true;
         return;
     }
-    // Each write moves the scroll bar's page step, and Qt repaints the bar,
-    // and the window beneath it, on every move. A bar with nothing to scroll
-    // looks the same whatever its step: a short verdict, written line by
-    // line, repainted it three times for nothing. Both known styles draw
-    // such a bar alike, so there the write holds its repaints.
-    QScrollBar *bar = verticalScrollBar();
-    const bool emptyBar = isKnownStyle(style()) && bar->minimum() == bar->maximum() && bar->updatesEnabled();
-    if (emptyBar)
-        bar->setAttribute(Qt::WA_UpdatesDisabled);
     write(newText);
-    if (emptyBar) {
-        bar->setAttribute(Qt::WA_UpdatesDisabled, false);
-        if (bar->minimum() != bar->maximum())
-            bar->update();
-    }
     text = newText;
 }
 
@@ -101,18 +86,4 @@ void TextBox::showEvent(QShowEvent *event)
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
         layout->blockBoundingRect(block);
     QPlainTextEdit::showEvent(event);
-}
-
-// Qt repaints the whole box, frame and scroll bar, when it gains the keyboard,
-// for the styles whose frame shows it. Where the frame looks the same, only
-// the text cursor changes, and it repaints itself: at start-up the whole box
-// was otherwise drawn twice. Both known styles draw the frame alike.
-void TextBox::focusInEvent(QFocusEvent *event)
-{
-    const bool sameFrame = isKnownStyle(style()) && updatesEnabled();
-    if (sameFrame)
-        setAttribute(Qt::WA_UpdatesDisabled);
-    QPlainTextEdit::focusInEvent(event);
-    if (sameFrame)
-        setAttribute(Qt::WA_UpdatesDisabled, false);
 }

@@ -17,7 +17,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void write(const QString &newText);

@@ -16,9 +16,6 @@ inline QRect rowRect(const ListBox *list, int row)
 inline QList<int> rowsDrawnSelected(const ListBox *list)
 {
     QList<int> rows;
-    // A list never shown nor picked from draws no rows at all.
-    if (!list->selectionModel())
-        return rows;
     for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
         rows << index.row();
     std::sort(rows.begin(), rows.end());

@@ -10,6 +10,7 @@
 #include "textbox.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +76,17 @@ public:
     }
 
     void press(CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // What the screen shows of the control now, as the window last put it
+    // there: unlike grab(), which draws the control anew, this shows a
+    // change only after the control has repainted itself.
+    QImage onScreen(const QWidget *control)
+    {
+        const QRect place(control->mapTo(&window, QPoint(0, 0)), control->size());
+        return window.screen()
+            ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage();
+    }
 
     void check() { press(checkButton()); }
     void clear() { press(clearButton()); }

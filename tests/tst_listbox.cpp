@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +74,8 @@ private slots:
     void keysMoveThePick_data();
     void keysMoveThePick();
     void focusAloneChangesNothing();
+    void pickStaysHighlightedWithoutTheKeyboard_data();
+    void pickStaysHighlightedWithoutTheKeyboard();
     void activationRepaintsOnlyWhereColoursDiffer_data();
     void activationRepaintsOnlyWhereColoursDiffer();
     void everyWayOfSelectingIsAPick_data();
@@ -267,7 +271,14 @@ void TestListBox::keysMoveThePick_data()
     QTest::newRow("down_down_up") << QList<int>{K::Key_Down, K::Key_Down, K::Key_Up} << QList<int>{0, 1, 0};
     QTest::newRow("end_then_down_stays") << QList<int>{K::Key_End, K::Key_Down} << QList<int>{11, 11};
     QTest::newRow("end_home") << QList<int>{K::Key_End, K::Key_Home} << QList<int>{11, 0};
-    QTest::newRow("page_down_moves_several") << QList<int>{K::Key_Home, K::Key_PageDown} << QList<int>{0, -2};
+    // The list has the kind list's size and font: 99 pixels high, of which
+    // five rows of Times New Roman 12 points show whole. A page moves by the
+    // rows in view less one, so that the row picked last stays in sight.
+    QTest::newRow("page_down_by_four_rows_to_the_end")
+        << QList<int>{K::Key_Home, K::Key_PageDown, K::Key_PageDown, K::Key_PageDown} << QList<int>{0, 4, 8, 11};
+    QTest::newRow("page_up_by_four_rows_to_the_top")
+        << QList<int>{K::Key_End, K::Key_PageUp, K::Key_PageUp, K::Key_PageUp} << QList<int>{11, 7, 3, 0};
+    QTest::newRow("first_page_down_picks_row_0") << QList<int>{K::Key_PageDown} << QList<int>{0};
     QTest::newRow("letter_jumps_to_row") << QList<int>{int(0x0442)} << QList<int>{7};
     QTest::newRow("enter_and_escape_do_nothing") << QList<int>{K::Key_Return, K::Key_Escape} << QList<int>{-1, -1};
 }
@@ -278,6 +289,10 @@ void TestListBox::keysMoveThePick()
     QFETCH(QList<int>, picks);
     ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s, u"г"_s, u"д"_s, u"е"_s, u"ж"_s, u"тиристор"_s,
                               u"и"_s, u"й"_s, u"к"_s, u"л"_s});
+    // The kind list's size, and the window's font (Liberation Serif is Times
+    // New Roman's metric twin).
+    list->setGeometry(0, 0, 161, 99);
+    list->setFont(QFont(u"Liberation Serif"_s, 12));
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     for (int i = 0; i < keys.size(); ++i) {
@@ -287,13 +302,9 @@ void TestListBox::keysMoveThePick()
             QApplication::sendEvent(list, &typed);
         } else
             QTest::keyClick(list, Qt::Key(keys[i]));
-        if (picks[i] == -2) {
-            // A page moves by more than one row and keeps the row in view.
-            QVERIFY(list->ListIndex() > 1);
-            QVERIFY(list->viewport()->rect().intersects(rowRect(list, list->ListIndex())));
-        } else {
-            QCOMPARE(int(list->ListIndex()), picks[i]);
-        }
+        QCOMPARE(int(list->ListIndex()), picks[i]);
+        if (picks[i] >= 0)
+            QVERIFY(list->viewport()->rect().contains(rowRect(list, picks[i])));
         if (picks[i] != -1 && (i == 0 || picks[i] != picks[i - 1]))
             QCOMPARE(clicks, clicksBefore + 1);
         else
@@ -311,27 +322,81 @@ void TestListBox::focusAloneChangesNothing()
     QCOMPARE(clicks, 0);
 }
 
-void TestListBox::activationRepaintsOnlyWhereColoursDiffer_data()
+void TestListBox::pickStaysHighlightedWithoutTheKeyboard_data()
 {
-    QTest::addColumn<bool>("inactiveHighlightDiffers");
-    QTest::addColumn<bool>("repainted");
-    QTest::newRow("same_colours_active_and_inactive") << false << false;
-    QTest::newRow("inactive_selection_colour_of_its_own") << true << true;
+    QTest::addColumn<bool>("paletteBeforeTheList");
+    QTest::newRow("platform_palette_from_the_start") << true;
+    QTest::newRow("platform_palette_changed_later") << false;
 }
 
-// A pick shows in the highlight colour; when the window loses or gains the
-// keyboard, the list must be drawn again only if that changes its colours.
+// Windows' palette draws a row picked in a list without the keyboard pale
+// grey on white; the pupil must still see both picks after pressing a button.
+void TestListBox::pickStaysHighlightedWithoutTheKeyboard()
+{
+    QFETCH(bool, paletteBeforeTheList);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    QPalette windowsLike = original;
+    windowsLike.setColor(QPalette::Inactive, QPalette::Highlight, QColor(242, 242, 242));
+    windowsLike.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    const QColor highlight = windowsLike.color(QPalette::Active, QPalette::Highlight);
+    QVERIFY(highlight != QColor(242, 242, 242));
+    if (paletteBeforeTheList) {
+        // As on Windows, where the platform gives its palette before any window is made.
+        QApplication::setPalette(windowsLike);
+        delete host;
+        host = new QWidget;
+        host->resize(200, 200);
+    }
+
+    ListBox *list = makeList({u"а"_s, u"б"_s, u"в"_s});
+    auto *button = new QWidget(host);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setGeometry(0, 110, 50, 20);
+    button->show();
+    if (!paletteBeforeTheList)
+        QApplication::setPalette(windowsLike);
+    list->setFocus();
+    pick(list, 1);
+    button->setFocus();
+    QTRY_VERIFY(button->hasFocus());
+    QVERIFY(!list->hasFocus());
+
+    // Most of the row on screen, all but its text, is in the highlight colour.
+    const QRect row(list->viewport()->mapTo(host, rowRect(list, 1).topLeft()), rowRect(list, 1).size());
+    const auto highlightedShare = [&] {
+        const QImage shown = host->screen()->grabWindow(host->winId(), row.x(), row.y(), row.width(),
+                                                        row.height()).toImage();
+        int highlighted = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                highlighted += QColor(shown.pixel(x, y)) == highlight;
+        return double(highlighted) / double(shown.width() * shown.height());
+    };
+    QTRY_VERIFY2(highlightedShare() > 0.5, qPrintable(u"%1 of the row highlighted"_s.arg(highlightedShare())));
+}
+
+void TestListBox::activationRepaintsOnlyWhereColoursDiffer_data()
+{
+    QTest::addColumn<bool>("inactiveColoursDiffer");
+    QTest::addColumn<bool>("repainted");
+    QTest::newRow("same_colours_active_and_inactive") << false << false;
+    QTest::newRow("inactive_background_of_its_own") << true << true;
+}
+
+// When the window loses or gains the keyboard, the list must be drawn again
+// only if that changes its colours.
 void TestListBox::activationRepaintsOnlyWhereColoursDiffer()
 {
-    QFETCH(bool, inactiveHighlightDiffers);
+    QFETCH(bool, inactiveColoursDiffer);
     QFETCH(bool, repainted);
     ListBox *list = makeList({QStringLiteral("а"), QStringLiteral("б")});
     QPalette colours = list->palette();
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         colours.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
                          colours.brush(QPalette::Active, QPalette::ColorRole(role)));
-    if (inactiveHighlightDiffers)
-        colours.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+    if (inactiveColoursDiffer)
+        colours.setColor(QPalette::Inactive, QPalette::Base, Qt::gray);
     list->setPalette(colours);
     list->setListIndex(1);
     QCoreApplication::processEvents();
@@ -511,6 +576,10 @@ void TestListBox::rowsShowWhenTheListShows()
     connect(list, &ListBox::pupilPicked, list, [list](int row) { list->setListIndex(qint16(row)); });
     if (way != Showing::WithItsWindow)
         list->setVisible(false);
+    // Before it is ever shown, the view already holds its rows and its picks.
+    QVERIFY(list->model());
+    QCOMPARE(list->model()->rowCount(), 3);
+    QVERIFY(list->selectionModel());
     if (way == Showing::HiddenPickedThenShown) {
         list->setListIndex(1);
         QCOMPARE(list->ListIndex(), qint16(1));

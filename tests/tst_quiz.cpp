@@ -26,7 +26,7 @@ private slots:
     void lightArrowsTellLedFromPhotodiode_data();
     void lightArrowsTellLedFromPhotodiode();
     void definitionPickSelectsSameKeyRow();
-    void resetRunsNestedClicksThenWritesPrompt();
+    void resetUnpicksThenWritesPrompt();
     void keyListClickChangesNothing();
 };
 
@@ -162,16 +162,23 @@ void TestQuiz::kindPickShowsItsStoreElement()
     }
 }
 
+// Read from the screen the pupil looks at, after the events have run: a
+// display that kept its old pixels after a pick would show there.
 void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
-    const QImage empty = quiz.pictureDisplay()->grab().toImage();
+    PictureBox *display = quiz.pictureDisplay();
+    QTRY_COMPARE(quiz.onScreen(display).size(), QSize(129, 113));
+    const QImage empty = quiz.onScreen(display);
     pick(quiz.kindList(), 2);
-    const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QImage picture = quiz.storeElement(3)->Picture()->pixmap(1.0).toImage();
 
-    // The inner area starts inside the 2-pixel border; one picture pixel per screen pixel.
+    // The inner area starts inside the 2-pixel border; one picture pixel per
+    // screen pixel. At 54,19 the picture differs from the empty display.
+    QCOMPARE_NE(QColor(empty.pixel(2 + 54, 2 + 19)), QColor(picture.pixel(54, 19)));
+    QTRY_COMPARE(QColor(quiz.onScreen(display).pixel(2 + 54, 2 + 19)), QColor(picture.pixel(54, 19)));
+    const QImage shown = quiz.onScreen(display);
     for (const QPoint &at : {QPoint(0, 0), QPoint(108, 37), QPoint(54, 19), QPoint(20, 30)})
         QCOMPARE(QColor(shown.pixel(at + QPoint(2, 2))), QColor(picture.pixel(at)));
     // Right of and below the picture the display is as it was.
@@ -180,11 +187,10 @@ void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 
     // A picture larger than the display is cut off; the display keeps its size.
     pick(quiz.kindList(), 5);
-    QCOMPARE(quiz.pictureDisplay()->size(), QSize(129, 113));
-    const QImage triac = quiz.pictureDisplay()->grab().toImage();
+    QCOMPARE(display->size(), QSize(129, 113));
     const QImage triacPicture = quiz.storeElement(6)->Picture()->pixmap(1.0).toImage();
-    QCOMPARE(QColor(triac.pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
-    QCOMPARE(triac.pixel(128, 112), empty.pixel(128, 112));
+    QTRY_COMPARE(QColor(quiz.onScreen(display).pixel(126, 110)), QColor(triacPicture.pixel(124, 108)));
+    QCOMPARE(quiz.onScreen(display).pixel(128, 112), empty.pixel(128, 112));
 }
 
 void TestQuiz::lightArrowsTellLedFromPhotodiode_data()
@@ -203,9 +209,12 @@ void TestQuiz::lightArrowsTellLedFromPhotodiode()
     QFETCH(bool, arrowsPointAway);
     QuizWindow quiz;
     QVERIFY(quiz.start());
+    QTRY_COMPARE(quiz.onScreen(quiz.pictureDisplay()).size(), QSize(129, 113));
+    const QImage empty = quiz.onScreen(quiz.pictureDisplay());
     pick(quiz.kindList(), kindRow);
-    const QImage shown = quiz.pictureDisplay()->grab().toImage();
     const QPoint inner = quiz.pictureDisplay()->contentsRect().topLeft();
+    QTRY_VERIFY(quiz.onScreen(quiz.pictureDisplay()) != empty);
+    const QImage shown = quiz.onScreen(quiz.pictureDisplay());
 
     // Arrow heads in picture pixels: at the upper right ends of the arrows
     // for light that leaves the diode, at the lower left ends, over the
@@ -230,7 +239,9 @@ void TestQuiz::definitionPickSelectsSameKeyRow()
     QVERIFY(!quiz.pictureDisplay()->Picture());
 }
 
-void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
+// What the pupil and a screen reader are told, in order: both shown lists
+// lose their picks, then the verdict goes as a whole and the prompt comes.
+void TestQuiz::resetUnpicksThenWritesPrompt()
 {
     QuizWindow quiz;
     QVERIFY(quiz.start());
@@ -239,32 +250,32 @@ void TestQuiz::resetRunsNestedClicksThenWritesPrompt()
     quiz.check();
     const auto lastPicture = quiz.pictureDisplay()->Picture();
 
-    // Record every click handler's start and end, and what the message box
-    // held at the start.
-    QStringList calls;
-    for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
-        const int index = list == quiz.kindList() ? 0 : list == quiz.definitionList() ? 1 : 2;
-        const auto original = list->ClickHandler();
-        list->setClickHandler([&calls, &quiz, index, original] {
-            calls << u"enter %1 with verdict %2"_s.arg(index).arg(quiz.messageBox()->Text().startsWith(u"Название"_s) ? u"true"_s : u"false"_s);
-            original();
-            calls << u"leave %1"_s.arg(index);
+    QStringList told;
+    const auto watchPicks = [&](ListBox *list, const QString &name) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [&told, list, name] {
+            told << u"%1 picks %2"_s.arg(name).arg(list->selectionModel()->selectedRows().size());
         });
-    }
+    };
+    watchPicks(quiz.kindList(), u"kind list"_s);
+    watchPicks(quiz.definitionList(), u"definition list"_s);
+    QTextDocument *shown = quiz.messageBox()->document();
+    connect(shown, &QTextDocument::contentsChange, this, [&told, shown] {
+        told << u"message box shows \"%1\""_s.arg(shown->toPlainText());
+    });
 
     quiz.clear();
-    QCOMPARE(calls, (QStringList{u"enter 0 with verdict true"_s, u"leave 0"_s, u"enter 1 with verdict true"_s,
-                                 u"enter 2 with verdict true"_s, u"leave 2"_s, u"leave 1"_s}));
+    QCOMPARE(told, (QStringList{u"kind list picks 0"_s, u"definition list picks 0"_s, u"message box shows \"\""_s,
+                                u"message box shows \"Направете своя избор!\n\""_s}));
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));
         QVERIFY(rowsDrawnSelected(list).isEmpty());
     }
+    // The display keeps the last picture.
     QCOMPARE(quiz.pictureDisplay()->Picture().get(), lastPicture.get());
     QCOMPARE(lastPicture.get(), quiz.storeElement(7)->Picture().get());
 
     // A reset with nothing picked writes the prompt again; a check then is incomplete.
-    calls.clear();
     quiz.clear();
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     quiz.check();

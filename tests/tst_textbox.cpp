@@ -1,4 +1,3 @@
-#include "fastoutlinesstyle.h"
 #include "textbox.h"
 
 #include <QCommonStyle>
@@ -28,10 +27,8 @@ private slots:
     void boxOffScreenShowsItsTextOnceShown_data();
     void boxOffScreenShowsItsTextOnceShown();
     void scrollBarIsRightBeforeTheFirstPaint();
-    void keyboardRepaintsFrameOnlyWhereItShows_data();
-    void keyboardRepaintsFrameOnlyWhereItShows();
-    void scrollBarRepaintsOnlyWhenItChanges_data();
-    void scrollBarRepaintsOnlyWhenItChanges();
+    void scrollBarShowsWhatTheLastTextNeeds_data();
+    void scrollBarShowsWhatTheLastTextNeeds();
 };
 
 namespace {
@@ -44,14 +41,11 @@ QString manyLines(int count)
     return text;
 }
 
-// Qt's style of that name; the program's wrapper around it for a name
-// after "fast "; a style of unknown looks for no name.
+// Qt's style of that name; a style of unknown looks for no name.
 std::unique_ptr<QStyle> styleNamed(const QString &name)
 {
     if (name.isEmpty())
         return std::make_unique<QCommonStyle>();
-    if (name.startsWith(u"fast "_s))
-        return std::make_unique<FastOutlinesStyle>(QStyleFactory::create(name.mid(5)));
     return std::unique_ptr<QStyle>(QStyleFactory::create(name));
 }
 
@@ -217,97 +211,30 @@ void TestTextBox::scrollBarIsRightBeforeTheFirstPaint()
     QCOMPARE(box.verticalScrollBar()->maximum(), maximumAtShow);
 }
 
-// Counts the paints a widget gets.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget *watched) { watched->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows_data()
-{
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<bool>("frameRepainted");
-    QTest::newRow("fusion") << u"Fusion"_s << false;
-    QTest::newRow("windows") << u"Windows"_s << false;
-    // The program draws in its wrapper around the platform's style.
-    QTest::newRow("fusion_wrapped") << u"fast Fusion"_s << false;
-    // A style of unknown looks might show the keyboard on the frame.
-    QTest::newRow("unknown_style") << QString() << true;
-}
-
-// Gaining the keyboard shows the text cursor; the whole box, frame and scroll
-// bar, is drawn again only where the style may draw the frame differently.
-void TestTextBox::keyboardRepaintsFrameOnlyWhereItShows()
-{
-    QFETCH(QString, style);
-    QFETCH(bool, frameRepainted);
-    const std::unique_ptr<QStyle> looks = styleNamed(style);
-    QVERIFY(looks);
-
-    QWidget host;
-    host.setStyle(looks.get());
-    host.resize(460, 140);
-    // A control beside the box holds the keyboard until the box is given it.
-    QWidget before(&host);
-    before.setFocusPolicy(Qt::StrongFocus);
-    before.setGeometry(0, 125, 10, 10);
-    auto *box = new TextBox(&host);
-    box->setStyle(looks.get());
-    box->setGeometry(0, 0, 449, 121);
-    box->setText(u"Направете своя избор!\r\n"_s);
-    host.show();
-    QVERIFY(QTest::qWaitForWindowActive(&host));
-    before.setFocus();
-    host.grab();
-    QCoreApplication::processEvents();
-    const PaintCounter frame(box);
-    const PaintCounter text(box->viewport());
-
-    box->setFocus(Qt::OtherFocusReason);
-    QVERIFY(box->hasFocus());
-    QTRY_VERIFY(text.paints > 0);
-    QCoreApplication::processEvents();
-    QCOMPARE(frame.paints > 0, frameRepainted);
-}
-
-void TestTextBox::scrollBarRepaintsOnlyWhenItChanges_data()
+void TestTextBox::scrollBarShowsWhatTheLastTextNeeds_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QStringList>("writes");
-    QTest::addColumn<bool>("barRepainted");
 
     const QString name = u"Название: тиристор\r\n"_s;
     const QString definition = u"Определение: за превключвател при високо напрежение/мощност\r\n"_s;
     const QStringList rightAnswer = {name, name + definition, name + definition + u"Верен избор\r\n"_s};
     const QString wrong = u"Грешен избор!!!\r\n"_s;
-    QTest::newRow("answer_after_answer") << u"Fusion"_s << rightAnswer.last() << rightAnswer << false;
-    QTest::newRow("answer_after_wrong_choice") << u"Windows"_s << wrong << rightAnswer << false;
-    QTest::newRow("answer_after_answer_wrapped") << u"fast Windows"_s << rightAnswer.last() << rightAnswer << false;
-    QTest::newRow("long_text_after_short") << u"Fusion"_s << wrong << QStringList{manyLines(30)} << true;
-    QTest::newRow("short_text_after_long") << u"Fusion"_s << manyLines(30) << QStringList{wrong} << true;
-    // A style of unknown looks might draw the page step.
-    QTest::newRow("unknown_style") << QString() << wrong << rightAnswer << true;
+    QTest::newRow("answer_after_answer") << u"Fusion"_s << rightAnswer.last() << rightAnswer;
+    QTest::newRow("answer_after_wrong_choice") << u"Windows"_s << wrong << rightAnswer;
+    QTest::newRow("long_text_after_short") << u"Fusion"_s << wrong << QStringList{manyLines(30)};
+    QTest::newRow("short_text_after_long") << u"Fusion"_s << manyLines(30) << QStringList{wrong};
+    QTest::newRow("answer_in_a_style_of_unknown_looks") << QString() << wrong << rightAnswer;
 }
 
-// A scroll bar with nothing to scroll looks the same whatever its page step:
-// short writes leave it as it is; one that gains or loses something to
-// scroll shows as the bar of a box that had the text when it was shown.
-void TestTextBox::scrollBarRepaintsOnlyWhenItChanges()
+// After a text is written line by line, or replaces a longer or shorter one,
+// the window shows the scroll bar of a box that had the text when it was shown.
+void TestTextBox::scrollBarShowsWhatTheLastTextNeeds()
 {
     QFETCH(QString, style);
     QFETCH(QString, before);
     QFETCH(QStringList, writes);
-    QFETCH(bool, barRepainted);
     const std::unique_ptr<QStyle> looks = styleNamed(style);
     QVERIFY(looks);
 
@@ -326,18 +253,15 @@ void TestTextBox::scrollBarRepaintsOnlyWhenItChanges()
     written->setText(before);
     host.grab();
     QCoreApplication::processEvents();
-    const PaintCounter bar(written->verticalScrollBar());
 
     for (const QString &write : writes)
         written->setText(write);
-    QCoreApplication::processEvents();
     // What the window shows, not what the bars would draw now.
     const auto onScreen = [&host](const QScrollBar *shown) {
         const QRect place(shown->mapTo(&host, QPoint(0, 0)), shown->size());
         return host.screen()->grabWindow(host.winId(), place.x(), place.y(), place.width(), place.height()).toImage();
     };
-    QCOMPARE(onScreen(written->verticalScrollBar()), onScreen(given->verticalScrollBar()));
-    QCOMPARE(bar.paints > 0, barRepainted);
+    QTRY_COMPARE(onScreen(written->verticalScrollBar()), onScreen(given->verticalScrollBar()));
 }
 
 QTEST_MAIN(TestTextBox)

@@ -9,7 +9,6 @@
 #include "integer16.h"
 #include "listbox.h"
 #include "picturebox.h"
-#include "pixelart.h"
 #include "runtimeerror.h"
 #include "textbox.h"
 #include "windowfont.h"
@@ -51,7 +50,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
     setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
-    setWindowIcon(QIcon(QPixmap::fromImage(imageFromPixelArt(hamburger))));
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(hamburger))));
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());
     QPalette background = palette();

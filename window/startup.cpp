@@ -1,7 +1,6 @@
 #include "startup.h"
 
 #include "catalogue.h"
-#include "fastoutlinesstyle.h"
 #include "merovan.h"
 #include "runtimeerror.h"
 
@@ -32,7 +31,6 @@ void translateQtTexts()
 int runDiodes(const Catalogue &catalogue)
 {
     translateQtTexts();
-    QApplication::setStyle(new FastOutlinesStyle(QApplication::style()));
     Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {

@@ -18,10 +18,10 @@ source "$here/../../scripts/support.sh"
 
 # The colours the program gives its window, headings and buttons: each must
 # span the same rectangle in both windows and cover nearly the same pixels
-# (glyphs drawn over a colour take some of them). Frames, scroll bars and the
-# selection of a list that has lost the focus are the platform style's own,
-# and the glyphs come from two different rasterisers: those are counted, not
-# compared.
+# (glyphs drawn over a colour take some of them). The white of the lists and
+# text boxes is not among them: it is the platform palette's, as are frames
+# and scroll bars, and the glyphs come from two different rasterisers: those
+# are counted, not compared.
 convert "$shots/linux.png" -depth 8 ppm:"$work/linux.ppm"
 convert "$shots/windows.png" -depth 8 ppm:"$work/windows.ppm"
 python3 - "$work/linux.ppm" "$work/windows.ppm" <<'PYTHON' || fail "the windows differ"
@@ -45,15 +45,13 @@ def span(mask):
 
 ok = True
 for name, colour in (('window', 'C0C0FF'), ('headings', 'FFC080'), ('check button', '00FF00'),
-                     ('clear button', 'FF0000'), ('lists and boxes', 'FFFFFF')):
+                     ('clear button', 'FF0000')):
     rgb = bytes.fromhex(colour)
     in_linux, in_wine = [p == rgb for p in linux], [p == rgb for p in wine]
     both = sum(a and b for a, b in zip(in_linux, in_wine))
     either = sum(a or b for a, b in zip(in_linux, in_wine))
     overlap = both / either if either else 0
-    # The white of the lists also shows their rows, which scroll by the
-    # rasteriser's line height: only its overlap is reported.
-    same = colour == 'FFFFFF' or (span(in_linux) == span(in_wine) and overlap >= 0.85)
+    same = span(in_linux) == span(in_wine) and overlap >= 0.85
     ok &= same
     print(f"{name} #{colour}: rectangle {span(in_linux)} on Linux, {span(in_wine)} under Wine; "
           f"{sum(in_linux)} and {sum(in_wine)} pixels, {overlap:.0%} in the same places{'' if same else '  <- differs'}")
