@@ -1,8 +1,11 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 
 #include <cstdio>
@@ -15,11 +18,29 @@ bool fail(const QString &what)
     return false;
 }
 
+// The labels' font must be the one the drawing names: a stand-in font would
+// change the pictures with the machine that builds them.
+bool hasItsFonts(const QString &drawing)
+{
+    QFile file(drawing);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QLatin1String("cannot read ") + drawing);
+    const QString text = QString::fromUtf8(file.readAll());
+    const QStringList installed = QFontDatabase::families();
+    static const QRegularExpression fontFamily(QStringLiteral("font-family=\"([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : fontFamily.globalMatch(text))
+        if (!installed.contains(match.captured(1)))
+            return fail(drawing + QLatin1String(" needs the font ") + match.captured(1) + QLatin1String(", which is not installed"));
+    return true;
+}
+
 // NAME.png at the drawing's own size, NAME@2x.png and NAME@3x.png at twice
 // and three times it, each drawn afresh at its resolution rather than
 // blown up.
 bool rasterise(const QString &drawing, const QDir &output)
 {
+    if (!hasItsFonts(drawing))
+        return false;
     QSvgRenderer renderer(drawing);
     if (!renderer.isValid())
         return fail(drawing + QLatin1String(" is not a drawing"));
