@@ -2,7 +2,6 @@
 
 #include "catalogue.h"
 #include "linebreak.h"
-#include "pictureformat.h"
 
 #include <array>
 #include <string_view>
@@ -52,19 +51,19 @@ constexpr std::array<Text, 4> assignmentLines = {
 constexpr Text quotation =
     u"Неприятното в това да си първият, направил нещо по правилния начин, е, че никой не оценява колко трудно е било. \r\n";
 
-// Kind number k shows the picture at position k - 1; the file's ending is
-// the platform's picture format.
+// Kind number k shows the picture at position k - 1. Each is stored at 1x;
+// NAME@2x.png and NAME@3x.png beside it serve denser screens.
 constexpr std::array<Text, 10> picturePaths = {
-    u":/pictures/varicap",
-    u":/pictures/schottky",
-    u":/pictures/rectifier",
-    u":/pictures/laser",
-    u":/pictures/led",
-    u":/pictures/triac",
-    u":/pictures/thyristor",
-    u":/pictures/tunnel",
-    u":/pictures/photodiode",
-    u":/pictures/zener",
+    u":/pictures/varicap.png",
+    u":/pictures/schottky.png",
+    u":/pictures/rectifier.png",
+    u":/pictures/laser.png",
+    u":/pictures/led.png",
+    u":/pictures/triac.png",
+    u":/pictures/thyristor.png",
+    u":/pictures/tunnel.png",
+    u":/pictures/photodiode.png",
+    u":/pictures/zener.png",
 };
 
 QString toQString(Text text)
@@ -81,14 +80,6 @@ QStringList toQStringList(const std::array<Text, N> &texts)
     return list;
 }
 
-QStringList picturePathsWithSuffix()
-{
-    QStringList paths = toQStringList(picturePaths);
-    for (QString &path : paths)
-        path += pictureFileSuffix();
-    return paths;
-}
-
 } // namespace
 
 Catalogue diodeCatalogue()
@@ -103,6 +94,6 @@ Catalogue diodeCatalogue()
         toQString(placeholderRow),
         assignment,
         toQString(quotation),
-        picturePathsWithSuffix(),
+        toQStringList(picturePaths),
     };
 }

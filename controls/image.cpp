@@ -3,28 +3,24 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <cmath>
-
 namespace {
 
-// A picture also stored at twice its size, as Qt names it (NAME@2x.png),
-// serves screens of twice the density; Qt reads that file's ratio from its
-// name. The Windows build has its drawings so, Debian having no Windows
-// build of Qt's SVG module.
-QString rasterFileFor(const QString &path, qreal devicePixelRatio)
+// The smallest stored ratio at or above the screen's, so that the picture
+// is shrunk, never enlarged, on screens between them (125 %, 150 %).
+int storedRatioFor(qreal devicePixelRatio)
 {
-    if (devicePixelRatio <= 1)
-        return path;
-    const QFileInfo file(path);
-    const QString twice = file.path() + u'/' + file.completeBaseName() + QLatin1String("@2x.") + file.suffix();
-    return QFileInfo::exists(twice) ? twice : path;
+    for (int stored : {1, 2})
+        if (devicePixelRatio <= stored)
+            return stored;
+    return 3;
 }
 
-// Drawings are read through Qt's SVG image plugin rather than QtSvg itself,
-// so that QtSvg is loaded at the first pick instead of at every start-up.
-QByteArray formatOf(bool vector)
+QString fileAt(const QString &path, int ratio)
 {
-    return vector ? QByteArrayLiteral("svg") : QByteArray();
+    if (ratio == 1)
+        return path;
+    const QFileInfo file(path);
+    return file.path() + u'/' + file.completeBaseName() + QStringLiteral("@%1x.").arg(ratio) + file.suffix();
 }
 
 } // namespace
@@ -32,37 +28,26 @@ QByteArray formatOf(bool vector)
 Image::Image(const QString &resourcePath, const QString &description)
     : path(resourcePath)
     , words(description)
-    , vector(resourcePath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
 {
 }
 
 QSize Image::size() const
 {
     if (!logicalSize)
-        logicalSize = QImageReader(path, formatOf(vector)).size();
+        logicalSize = QImageReader(path).size();
     return *logicalSize;
 }
 
 QPixmap Image::pixmap(qreal devicePixelRatio) const
 {
-    const auto cached = rendered.constFind(devicePixelRatio);
-    if (cached != rendered.constEnd())
+    const auto cached = loaded.constFind(devicePixelRatio);
+    if (cached != loaded.constEnd())
         return *cached;
 
-    QPixmap result;
-    if (vector) {
-        // One reading of the drawing serves for its size and its rendering.
-        QImageReader reader(path, formatOf(vector));
-        if (!logicalSize)
-            logicalSize = reader.size();
-        reader.setScaledSize(QSize(int(std::ceil(logicalSize->width() * devicePixelRatio)),
-                                   int(std::ceil(logicalSize->height() * devicePixelRatio))));
-        QImage canvas = reader.read();
-        canvas.setDevicePixelRatio(devicePixelRatio);
-        result = QPixmap::fromImage(canvas);
-    } else {
-        result = QPixmap(rasterFileFor(path, devicePixelRatio));
-    }
-    rendered.insert(devicePixelRatio, result);
+    const int stored = storedRatioFor(devicePixelRatio);
+    QPixmap result(fileAt(path, stored));
+    // The painter scales the pixmap by the screen's ratio over this one.
+    result.setDevicePixelRatio(stored);
+    loaded.insert(devicePixelRatio, result);
     return result;
 }

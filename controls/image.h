@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// One picture, drawn at whatever resolution the screen has: a vector drawing
-// is rendered afresh for each device pixel ratio instead of being blown up.
+// One picture, stored at 1x as NAME.png and, drawn at those densities, as
+// NAME@2x.png and NAME@3x.png beside it: a screen gets the one made for it
+// instead of a blown-up copy.
 class Image
 {
 public:
@@ -17,14 +18,14 @@ public:
     QSize size() const;
     // What the picture shows, in words, for those who cannot see it.
     QString description() const { return words; }
+    // Its size in logical pixels is size() at any ratio.
     QPixmap pixmap(qreal devicePixelRatio) const;
 
 private:
     QString path;
     QString words;
-    bool vector;
     // Read when first needed: start-up shows no picture, and reading all ten
     // there took a millisecond of it.
     mutable std::optional<QSize> logicalSize;
-    mutable QHash<qreal, QPixmap> rendered;
+    mutable QHash<qreal, QPixmap> loaded;
 };

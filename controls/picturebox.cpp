@@ -41,8 +41,12 @@ void PictureBox::paintEvent(QPaintEvent *)
     drawFrame(&painter);
     // A picture larger than the display is cut off inside the frame.
     painter.setClipRect(contentsRect());
-    if (picture)
+    if (picture) {
+        // Between stored ratios (125 %, 150 %) the next larger one is shrunk
+        // to the screen's; smoothly, or its lines would come out uneven.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(contentsRect().topLeft(), picture->pixmap(devicePixelRatioF()));
+    }
     if (hasFocus())
         drawFocusMark(painter, contentsRect().adjusted(1, 1, -1, -1));
 }

@@ -33,11 +33,11 @@ if command -v ccache >/dev/null; then
     export CCACHE_BASEDIR=$root
 fi
 
-# A Linux build makes what the Windows build cannot: the drawings rasterised
-# with Qt's SVG module, the .ico, and the Linux window to compare with.
+# A Linux build runs the build tools, which are Linux programs: the drawings
+# rasterised into PNGs and the .ico; and it is the Linux window to compare with.
 step linux-build bash -c '
     cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@}" &&
-    cmake --build "$0" --target windows-pictures icons diodes' "$tools" "${launcher[@]}"
+    cmake --build "$0" --target kind-pictures icons diodes' "$tools" "${launcher[@]}"
 
 step windows-build bash -c '
     "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \

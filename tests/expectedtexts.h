@@ -49,19 +49,13 @@ inline const QStringList definitions = {
 
 // The picture of kind number k, at position k - 1: for the light-emitting
 // diode (5) the arrows point away, for the photodiode (9) they point in.
-// The files end in the platform's picture format, which the tests' build
-// names: the drawings themselves on Linux, PNGs made of them on Windows.
-inline const QStringList pictures = [] {
-    QStringList paths = {
-        u":/pictures/varicap"_s,   u":/pictures/schottky"_s, u":/pictures/rectifier"_s,
-        u":/pictures/laser"_s,     u":/pictures/led"_s,      u":/pictures/triac"_s,
-        u":/pictures/thyristor"_s, u":/pictures/tunnel"_s,   u":/pictures/photodiode"_s,
-        u":/pictures/zener"_s,
-    };
-    for (QString &path : paths)
-        path += QStringLiteral(EXPECTED_PICTURE_SUFFIX);
-    return paths;
-}();
+// Each at 1x; NAME@2x.png and NAME@3x.png lie beside it.
+inline const QStringList pictures = {
+    u":/pictures/varicap.png"_s,   u":/pictures/schottky.png"_s, u":/pictures/rectifier.png"_s,
+    u":/pictures/laser.png"_s,     u":/pictures/led.png"_s,      u":/pictures/triac.png"_s,
+    u":/pictures/thyristor.png"_s, u":/pictures/tunnel.png"_s,   u":/pictures/photodiode.png"_s,
+    u":/pictures/zener.png"_s,
+};
 // The hand-drawn pixel art of the window's icon.
 inline const QString icon = u":/icon/hamburger.xpm"_s;
 

@@ -1,17 +1,20 @@
 #include "expectedtexts.h"
+#include "image.h"
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmap>
 #include <QtTest>
 
 #include <algorithm>
 #include <cstdlib>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The pictures are loaded from the compiled-in resources, the way the
 // program gets them: a wrong resource path gives a null picture without any
-// error, so every picture is loaded here by its path.
+// error, so every picture is loaded here by its path, at every density the
+// program holds it in.
 
 namespace {
 
@@ -20,26 +23,33 @@ namespace {
 constexpr int visibleWidth = 125;
 constexpr int visibleHeight = 109;
 
-// A colour that no picture uses: where it survives rendering, the picture's
-// own background does not cover the image.
-const QColor unpaintedMarker(255, 0, 255);
-
-QImage renderSvg(const QString &path)
-{
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32);
-    image.fill(unpaintedMarker);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
 QImage loadPicture(const QString &path)
 {
-    return path.endsWith(QLatin1String(".svg")) ? renderSvg(path)
-                                                : QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// Where a picture lets the display through, it would show the display's own
+// grey instead of its background.
+QString firstSeeThroughPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return QStringLiteral("%1,%2").arg(x).arg(y);
+    return {};
+}
+
+// The mean difference of two images of one size, over all pixels and
+// colour channels, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 int channelSpread(QRgb pixel)
@@ -63,8 +73,10 @@ class TestPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void loadsAtItsStatedSize_data();
-    void loadsAtItsStatedSize();
+    void loadsAtEveryScreenDensity_data();
+    void loadsAtEveryScreenDensity();
+    void denserCopiesShowTheSameDrawing_data();
+    void denserCopiesShowTheSameDrawing();
     void allPicturesDiffer();
     void symbolDrawingIsGreyOnItsBackground_data();
     void symbolDrawingIsGreyOnItsBackground();
@@ -74,41 +86,76 @@ private slots:
     void iconHasTransparentSurround();
 };
 
-void TestPictures::loadsAtItsStatedSize_data()
+void TestPictures::loadsAtEveryScreenDensity_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
 
-    QTest::newRow("varicap_104x43") << ":/pictures/varicap.svg" << QSize(104, 43);
-    QTest::newRow("schottky_103x35") << ":/pictures/schottky.svg" << QSize(103, 35);
-    QTest::newRow("rectifier_109x38") << ":/pictures/rectifier.svg" << QSize(109, 38);
-    QTest::newRow("laser_138x105") << ":/pictures/laser.svg" << QSize(138, 105);
-    QTest::newRow("led_104x46") << ":/pictures/led.svg" << QSize(104, 46);
-    QTest::newRow("triac_150x160") << ":/pictures/triac.svg" << QSize(150, 160);
-    QTest::newRow("thyristor_110x60") << ":/pictures/thyristor.svg" << QSize(110, 60);
-    QTest::newRow("tunnel_103x39") << ":/pictures/tunnel.svg" << QSize(103, 39);
-    QTest::newRow("photodiode_104x46") << ":/pictures/photodiode.svg" << QSize(104, 46);
-    QTest::newRow("zener_109x35") << ":/pictures/zener.svg" << QSize(109, 35);
-    QTest::newRow("icon_32x32") << ":/icon/hamburger.xpm" << QSize(32, 32);
+    QTest::newRow("varicap_104x43") << ":/pictures/varicap.png" << QSize(104, 43);
+    QTest::newRow("schottky_103x35") << ":/pictures/schottky.png" << QSize(103, 35);
+    QTest::newRow("rectifier_109x38") << ":/pictures/rectifier.png" << QSize(109, 38);
+    QTest::newRow("laser_138x105") << ":/pictures/laser.png" << QSize(138, 105);
+    QTest::newRow("led_104x46") << ":/pictures/led.png" << QSize(104, 46);
+    QTest::newRow("triac_150x160") << ":/pictures/triac.png" << QSize(150, 160);
+    QTest::newRow("thyristor_110x60") << ":/pictures/thyristor.png" << QSize(110, 60);
+    QTest::newRow("tunnel_103x39") << ":/pictures/tunnel.png" << QSize(103, 39);
+    QTest::newRow("photodiode_104x46") << ":/pictures/photodiode.png" << QSize(104, 46);
+    QTest::newRow("zener_109x35") << ":/pictures/zener.png" << QSize(109, 35);
 }
 
-void TestPictures::loadsAtItsStatedSize()
+// Whatever the screen's density, the picture keeps its size in logical
+// pixels; between the stored densities the next denser copy is used.
+void TestPictures::loadsAtEveryScreenDensity()
 {
     QFETCH(QString, path);
     QFETCH(QSize, size);
 
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(path);
-        QVERIFY2(renderer.isValid(), qPrintable(path));
-        QCOMPARE(renderer.defaultSize(), size);
-        // The view box must match, or the drawing would be scaled into the
-        // logical size instead of drawn at it.
-        QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
-        const QImage image(path);
-        QVERIFY2(!image.isNull(), qPrintable(path));
-        QCOMPARE(image.size(), size);
+    const Image image(path, QString());
+    QCOMPARE(image.size(), size);
+    const struct {
+        qreal screen;
+        int stored;
+    } densities[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {3.0, 3}};
+    for (const auto &density : densities) {
+        const QString at = QStringLiteral("at %1").arg(density.screen);
+        const QPixmap pixmap = image.pixmap(density.screen);
+        QVERIFY2(!pixmap.isNull(), qPrintable(at));
+        QCOMPARE(pixmap.devicePixelRatio(), qreal(density.stored));
+        QCOMPARE(pixmap.size(), size * density.stored);
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(size));
+        const QString seeThrough = firstSeeThroughPixel(pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
+        QVERIFY2(seeThrough.isEmpty(), qPrintable(at + QLatin1String(": see-through at ") + seeThrough));
     }
+}
+
+void TestPictures::denserCopiesShowTheSameDrawing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("denser");
+
+    const QStringList names = {u"varicap"_s, u"schottky"_s, u"rectifier"_s, u"laser"_s, u"led"_s,
+                               u"triac"_s, u"thyristor"_s, u"tunnel"_s, u"photodiode"_s, u"zener"_s};
+    for (const QString &name : names)
+        for (const QString &ratio : {u"2x"_s, u"3x"_s})
+            QTest::addRow("%s_at_%s", qPrintable(name), qPrintable(ratio))
+                << u":/pictures/%1.png"_s.arg(name) << u":/pictures/%1@%2.png"_s.arg(name, ratio);
+}
+
+// Shrunk to 1x, a denser copy is the 1x picture up to its softer edges
+// (a mean difference under 0.4 of 255); the light-emitting diode and the
+// photodiode, which differ only in their arrows, are 2.4 apart.
+void TestPictures::denserCopiesShowTheSameDrawing()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, denser);
+
+    const QImage oneTimes = loadPicture(path);
+    const QImage copy = loadPicture(denser);
+    QVERIFY2(!oneTimes.isNull(), qPrintable(path));
+    QVERIFY2(!copy.isNull(), qPrintable(denser));
+    const QImage shrunk = copy.scaled(oneTimes.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = meanDifference(shrunk, oneTimes);
+    QVERIFY2(difference < 1, qPrintable(QString::number(difference)));
 }
 
 void TestPictures::allPicturesDiffer()
@@ -129,15 +176,15 @@ void TestPictures::symbolDrawingIsGreyOnItsBackground_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("background");
 
-    QTest::newRow("varicap_on_near_white") << ":/pictures/varicap.svg" << 249;
-    QTest::newRow("schottky_on_near_white") << ":/pictures/schottky.svg" << 249;
-    QTest::newRow("rectifier_on_near_white") << ":/pictures/rectifier.svg" << 249;
-    QTest::newRow("led_on_near_white") << ":/pictures/led.svg" << 249;
-    QTest::newRow("triac_on_pure_white") << ":/pictures/triac.svg" << 255;
-    QTest::newRow("thyristor_on_near_white") << ":/pictures/thyristor.svg" << 249;
-    QTest::newRow("tunnel_on_near_white") << ":/pictures/tunnel.svg" << 249;
-    QTest::newRow("photodiode_on_near_white") << ":/pictures/photodiode.svg" << 249;
-    QTest::newRow("zener_on_near_white") << ":/pictures/zener.svg" << 249;
+    QTest::newRow("varicap_on_near_white") << ":/pictures/varicap.png" << 249;
+    QTest::newRow("schottky_on_near_white") << ":/pictures/schottky.png" << 249;
+    QTest::newRow("rectifier_on_near_white") << ":/pictures/rectifier.png" << 249;
+    QTest::newRow("led_on_near_white") << ":/pictures/led.png" << 249;
+    QTest::newRow("triac_on_pure_white") << ":/pictures/triac.png" << 255;
+    QTest::newRow("thyristor_on_near_white") << ":/pictures/thyristor.png" << 249;
+    QTest::newRow("tunnel_on_near_white") << ":/pictures/tunnel.png" << 249;
+    QTest::newRow("photodiode_on_near_white") << ":/pictures/photodiode.png" << 249;
+    QTest::newRow("zener_on_near_white") << ":/pictures/zener.png" << 249;
 }
 
 void TestPictures::symbolDrawingIsGreyOnItsBackground()
@@ -145,7 +192,7 @@ void TestPictures::symbolDrawingIsGreyOnItsBackground()
     QFETCH(QString, path);
     QFETCH(int, background);
 
-    const QImage image = renderSvg(path);
+    const QImage image = loadPicture(path);
     QVERIFY2(!image.isNull(), qPrintable(path));
 
     int blackPixels = 0;
@@ -171,7 +218,7 @@ void TestPictures::symbolDrawingIsGreyOnItsBackground()
 
 void TestPictures::laserPhotographIsGoldOnBlack()
 {
-    const QImage image = renderSvg(QStringLiteral(":/pictures/laser.svg"));
+    const QImage image = loadPicture(QStringLiteral(":/pictures/laser.png"));
     QVERIFY(!image.isNull());
 
     const QPoint corners[] = {{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
@@ -197,8 +244,8 @@ void TestPictures::largePictureKeepsItsSubjectInTheVisibleArea_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QColor>("background");
 
-    QTest::newRow("laser_can_and_window") << ":/pictures/laser.svg" << QColor(Qt::black);
-    QTest::newRow("triac_bars_triangles_gate_start") << ":/pictures/triac.svg" << QColor(Qt::white);
+    QTest::newRow("laser_can_and_window") << ":/pictures/laser.png" << QColor(Qt::black);
+    QTest::newRow("triac_bars_triangles_gate_start") << ":/pictures/triac.png" << QColor(Qt::white);
 }
 
 // Past the visible area there may only be lead ends: thin straight lines,
@@ -209,7 +256,7 @@ void TestPictures::largePictureKeepsItsSubjectInTheVisibleArea()
     QFETCH(QString, path);
     QFETCH(QColor, background);
 
-    const QImage image = renderSvg(path);
+    const QImage image = loadPicture(path);
     QVERIFY(!image.isNull());
     QVERIFY(image.width() > visibleWidth || image.height() > visibleHeight);
 
@@ -242,6 +289,7 @@ void TestPictures::iconHasTransparentSurround()
 {
     const QImage icon = QImage(QStringLiteral(":/icon/hamburger.xpm")).convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!icon.isNull());
+    QCOMPARE(icon.size(), QSize(32, 32));
 
     int transparent = 0;
     QSet<QRgb> colours;

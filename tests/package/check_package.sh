@@ -34,9 +34,11 @@ check "a maintainer with an address" grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(fi
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 3
 depends=$(field Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
     check "depends on $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
 done
+# The pictures are PNGs in the program: no SVG library or plugin.
+check "depends on no SVG library" bash -c '! grep -qi svg <<<"$0"' "$depends"
 known_package() { dpkg-query -W "$1" >/dev/null 2>&1; }
 for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do
     check "dependency $name is a Debian package" known_package "$name"

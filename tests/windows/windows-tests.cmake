@@ -4,7 +4,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh)
 
 # Not built or run for Windows, one line each with the reason:
 set(linux_only_tests
-    tst_pictures                # reads the SVG drawings with Qt's SVG module, which Debian has no Windows build of
     tst_icons                   # checks the icon files a Linux build tool makes; windows_exe checks the .ico in the exe
     endtoend_play_a_round       # the Linux program on X; windows_play_a_round plays diodes.exe
     without_a_display           # a Linux check: Windows always has its desktop
@@ -16,9 +15,6 @@ set(linux_only_tests
 function(diodes_on_windows test)
     qt_import_plugins(${test} INCLUDE Qt6::QOffscreenIntegrationPlugin)
 endfunction()
-
-# Debian has no Windows build of Qt's SVG module: PNGs made of the drawings.
-set(expected_picture_suffix .png)
 
 # The program as a school gets it, under Wine on the X server scripts/windows.sh starts.
 set(windows_tests ${CMAKE_CURRENT_LIST_DIR})
