@@ -34,13 +34,44 @@ check "a maintainer with an address" grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(fi
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 3
 depends=$(field Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2; do
-    check "depends on $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
+depends_on() { grep -Eq "(^|, |\| )$1( |,|$)" <<<"$depends"; }
+# The package that holds file $1 on this system.
+owner() { dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1; }
+# Qt's libraries by the packages that hold them on this release, as
+# dpkg-shlibdeps names them: Debian 13 calls libqt6core6 libqt6core6t64.
+linked=$(objdump -p "$root/usr/bin/diodes" | awk '$1 == "NEEDED" {print $2}')
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    if ! grep -qx "$library" <<<"$linked"; then
+        fail "the program links $library"
+        continue
+    fi
+    package=$(owner "*/$library")
+    check "depends on $package, which holds $library here" depends_on "$package"
 done
-known_package() { dpkg-query -W "$1" >/dev/null 2>&1; }
-for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do
-    check "dependency $name is a Debian package" known_package "$name"
-done
+# The captions' font, by the package that holds it here: fonts-liberation2
+# on Debian 12, fonts-liberation from Debian 13 on.
+serif=$(fc-match -f '%{file}' 'Liberation Serif:style=Regular')
+package=$(owner "$serif")
+if [ "$(fc-match -f '%{family[0]}' 'Liberation Serif')" = 'Liberation Serif' ] && [ -n "$package" ]; then
+    check "depends on $package, which holds Liberation Serif here" depends_on "$package"
+else
+    fail "Liberation Serif comes from a Debian package here (fc-match finds $serif)"
+fi
+check "depends on libqt6svg6" depends_on libqt6svg6
+# One of the alternatives $@ (each "name (version)") is a package that this
+# Debian has installed.
+known_package() {
+    local alternative
+    for alternative in "$@"; do
+        dpkg-query -W "${alternative%% *}" >/dev/null 2>&1 && return 0
+    done
+    return 1
+}
+while IFS='|' read -r -a alternatives; do
+    alternatives=("${alternatives[@]# }")
+    alternatives=("${alternatives[@]% }")
+    check "dependency ${alternatives[*]} is a Debian package" known_package "${alternatives[@]}"
+done < <(sed 's/, /\n/g' <<<"$depends")
 
 # Exactly these files, where a desktop looks for them.
 expected=(
