@@ -114,10 +114,12 @@ check "the metadata refers to a screenshot" grep -q '<screenshot type="default">
 check "the metadata has a content rating" grep -q '<content_rating type="oars-1.1"/>' "$metainfo"
 
 echo "lintian:"
-if lintian --fail-on error --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
-    pass "lintian reports no error"
+# Quiet down to its informational tags (the hardening of Debian's own
+# builds among them); the pedantic ones are shown.
+if lintian --fail-on error,warning,info --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
+    pass "lintian reports nothing down to information"
 else
-    fail "lintian reports an error"
+    fail "lintian reports an error, a warning or an information"
 fi
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/    /' || true
 
