@@ -25,6 +25,23 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 start=$SECONDS
 say() { printf 'Debian 13: %s\n' "$*"; }
+# On the way out, whatever the cause: unshare ignores an interrupt while it
+# waits, but killing it ends its namespaces with every process and mount in
+# them; then this run's scratch folder goes, unless kept.
+entered=
+run=
+finish() {
+    [ -z "$entered" ] || kill -KILL "$entered" 2>/dev/null || true
+    [ -n "$run" ] || return 0
+    if $keep; then
+        say "kept this run's changes to the system in $run/changes"
+    else
+        rm -rf "$run"
+    fi
+}
+trap finish EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 logs=$PWD/build-debian13
 mkdir -p "$logs"
 
@@ -76,7 +93,12 @@ enter() {
         mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
         exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-    ' enter "$system" "$run" "$@"
+    ' enter "$system" "$run" "$@" &
+    entered=$!
+    local status=0
+    wait "$entered" || status=$?
+    entered=
+    return "$status"
 }
 
 # Make the system once, under a lock so that two runs never make it together.
@@ -116,14 +138,6 @@ flock -u 9
 # This run's tree: the kept system seen through an overlay whose changes go
 # to a scratch folder, removed at the end unless --keep.
 run=$(mktemp -d "$logs/run.XXXXXX")
-cleanup() {
-    if $keep; then
-        say "kept this run's changes to the system in $run/changes"
-    else
-        rm -rf "$run"
-    fi
-}
-trap cleanup EXIT
 mkdir -p "$run/changes/root/diodes" "$run/work" "$run/root"
 
 say "copying the source tree, without its build folders"
