@@ -31,7 +31,10 @@ say() { printf 'Debian 13: %s\n' "$*"; }
 entered=
 run=
 finish() {
-    [ -z "$entered" ] || kill -KILL "$entered" 2>/dev/null || true
+    if [ -n "$entered" ]; then
+        kill -KILL "$entered" 2>/dev/null || true
+        wait "$entered" 2>/dev/null || true
+    fi
     [ -n "$run" ] || return 0
     if $keep; then
         say "kept this run's changes to the system in $run/changes"
