@@ -2,11 +2,30 @@
 # Installs from Debian's packages whatever the build needs, and whatever each
 # set named on the command line adds, when this machine lacks it. Installs
 # nothing when all is there; otherwise says in one line what it installs and
-# keeps apt's own output in build/install-packages.log.
-# Usage: install-packages.sh [SET...]
+# keeps apt's own output in build/install-packages.log. With --list, prints
+# the names that the sets need on Debian release CODENAME, one a line, and
+# installs nothing.
+# Usage: install-packages.sh [--list CODENAME] [SET...]
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-liberation2 fontconfig)
+release=
+listing=false
+if [ "${1:-}" = --list ]; then
+    listing=true
+    release=${2:?"install-packages.sh: --list needs a Debian release's code name"}
+    shift 2
+fi
+[ -n "$release" ] || release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
+# Liberation 2, the fonts every caption is drawn in: Debian 12's
+# fonts-liberation is still the older 1.x, from Debian 13 on it is 2.x and
+# fonts-liberation2 only a transitional package.
+case $release in
+bookworm) liberation=fonts-liberation2 ;;
+*) liberation=fonts-liberation ;;
+esac
+
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n "$liberation" fontconfig)
 for set in "$@"; do
     case $set in
     headless)
@@ -41,6 +60,11 @@ for set in "$@"; do
         ;;
     esac
 done
+
+if $listing; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -34,15 +34,45 @@ check "a maintainer with an address" grep -Eq '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(fi
 check "a synopsis and a long description" test "$(field Description | wc -l)" -gt 3
 depends=$(field Depends)
 echo "Depends: $depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2; do
-    check "depends on $needed" grep -Eq "(^|, )$needed( |,|$)" <<<"$depends"
+depends_on() { grep -Eq "(^|, |\| )$1( |,|$)" <<<"$depends"; }
+# The package that holds file $1 on this system.
+owner() { dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1; }
+# Qt's libraries by the packages that hold them on this release, as
+# dpkg-shlibdeps names them: Debian 13 calls libqt6core6 libqt6core6t64.
+linked=$(objdump -p "$root/usr/bin/diodes" | awk '$1 == "NEEDED" {print $2}')
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6; do
+    if ! grep -qx "$library" <<<"$linked"; then
+        fail "the program links $library"
+        continue
+    fi
+    package=$(owner "*/$library")
+    check "depends on $package, which holds $library here" depends_on "$package"
 done
+# The captions' font, by the package that holds it here: fonts-liberation2
+# on Debian 12, fonts-liberation from Debian 13 on.
+serif=$(fc-match -f '%{file}' 'Liberation Serif:style=Regular')
+package=$(owner "$serif")
+if [ "$(fc-match -f '%{family[0]}' 'Liberation Serif')" = 'Liberation Serif' ] && [ -n "$package" ]; then
+    check "depends on $package, which holds Liberation Serif here" depends_on "$package"
+else
+    fail "Liberation Serif comes from a Debian package here (fc-match finds $serif)"
+fi
 # The pictures are PNGs in the program: no SVG library or plugin.
 check "depends on no SVG library" bash -c '! grep -qi svg <<<"$0"' "$depends"
-known_package() { dpkg-query -W "$1" >/dev/null 2>&1; }
-for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/^ *([^ ]+).*/\1/'); do
-    check "dependency $name is a Debian package" known_package "$name"
-done
+# One of the alternatives $@ (each "name (version)") is a package that this
+# Debian has installed.
+known_package() {
+    local alternative
+    for alternative in "$@"; do
+        dpkg-query -W "${alternative%% *}" >/dev/null 2>&1 && return 0
+    done
+    return 1
+}
+while IFS='|' read -r -a alternatives; do
+    alternatives=("${alternatives[@]# }")
+    alternatives=("${alternatives[@]% }")
+    check "dependency ${alternatives[*]} is a Debian package" known_package "${alternatives[@]}"
+done < <(sed 's/, /\n/g' <<<"$depends")
 
 # Exactly these files, where a desktop looks for them.
 expected=(
@@ -95,10 +125,12 @@ check "the licence points to Debian's copy of the GPL 3" grep -qF '/usr/share/co
 check "the metadata names the same licence" grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
 
 echo "lintian:"
-if lintian --fail-on error --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
-    pass "lintian reports no error"
+# Quiet down to its informational tags (the hardening of Debian's own
+# builds among them); the pedantic ones are shown.
+if lintian --fail-on error,warning,info --display-level '>=pedantic' "$deb" >"$work/lintian.log" 2>&1; then
+    pass "lintian reports nothing down to information"
 else
-    fail "lintian reports an error"
+    fail "lintian reports an error, a warning or an information"
 fi
 grep -v 'root privileges' "$work/lintian.log" | sed 's/^/    /' || true
 

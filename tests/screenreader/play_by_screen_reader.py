@@ -175,19 +175,22 @@ def play(program):
         return
     check(program.poll() is None, "the program runs")
 
+    # By the role's number, as a screen reader decides what a control is: its
+    # name for the role changes between AT-SPI versions ("push button" became
+    # "button"), the number stays.
     def control(role, name):
         for accessible in descendants(window):
-            if accessible.get_role_name() == role and accessible.get_name() == name \
+            if accessible.get_role() == role and accessible.get_name() == name \
                     and "showing" in states(accessible):
                 return accessible
         return None
 
-    kind_list = control("list", "Название")
-    definition_list = control("list", "Особеност")
-    check_button = control("push button", "Провери")
-    clear_button = control("push button", "Почисти")
-    message_box = control("text", "Съобщение")
-    picture = control("image", "Изображение на диода")
+    kind_list = control(Atspi.Role.LIST, "Название")
+    definition_list = control(Atspi.Role.LIST, "Особеност")
+    check_button = control(Atspi.Role.PUSH_BUTTON, "Провери")
+    clear_button = control(Atspi.Role.PUSH_BUTTON, "Почисти")
+    message_box = control(Atspi.Role.TEXT, "Съобщение")
+    picture = control(Atspi.Role.IMAGE, "Изображение на диода")
     for what, found in [("kind list named 'Название'", kind_list),
                         ("definition list named 'Особеност'", definition_list),
                         ("check button named 'Провери'", check_button),
@@ -207,7 +210,7 @@ def play(program):
     tails = [a.get_name() for a in descendants(window) if re.search(r"-\d\d$", a.get_name() or "")]
     check(not tails, f"no answer tail can be reached in the window (reachable: {tails[:3]})")
     unnamed = [a.get_role_name() for a in descendants(window)
-               if {"focusable", "showing"} <= states(a) and a.get_role_name() != "list item" and not a.get_name()]
+               if {"focusable", "showing"} <= states(a) and a.get_role() != Atspi.Role.LIST_ITEM and not a.get_name()]
     check(not unnamed, f"every control the keyboard reaches has a name (unnamed: {unnamed})")
 
     events = []
