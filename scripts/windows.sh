@@ -46,20 +46,26 @@ step windows-build bash -c '
     "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${launcher[@]}"
 
 # Wine on an X server of its own, in a prefix of its own, with no questions.
+# Every test meets Wine on this one X server: Wine's desktop process, which
+# serves the clipboard, stays on the X server its first program came from.
 source scripts/support.sh
 start_x_server
-export DISPLAY=$display WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export DISPLAY=$display DIODES_WINE_DISPLAY=$display
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Wine's server and the processes it started end with the run, failed or not.
+# Wine's server of this prefix, and the processes it started, end with the
+# run, failed or not.
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 step wine-prefix bash tests/windows/prepare_wine.sh
-# One Wine server for the whole run: its desktop process keeps the clipboard
-# on this X server.
+# One Wine server for the whole run, found by its prefix: other jobs may run
+# Wine servers of their own beside it.
 wineserver -p
-pids+=("$(pgrep -n wineserver)")
+export DIODES_WINESERVER
+DIODES_WINESERVER=$(wine_servers)
+[ -n "$DIODES_WINESERVER" ] || { echo "windows.sh: Wine's server did not start"; exit 1; }
+pids+=("$DIODES_WINESERVER")
 
-# The round under Wine loses its clipboard read now and then: one more try.
-step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600 --repeat until-pass:2
+step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600
 grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")

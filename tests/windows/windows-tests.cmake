@@ -28,9 +28,9 @@ add_test(NAME windows_play_a_round
     COMMAND bash ${windows_tests}/looks_like_linux.sh ${DIODES_HOST_BUILD}/diodes $<TARGET_FILE:diodes>
             ${CMAKE_BINARY_DIR}/screenshots)
 add_test(NAME windows_zip
-    COMMAND bash -c "[ \"$(unzip -Z1 \"$0\")\" = diodes.exe ] && unzip -p \"$0\" diodes.exe | cmp - \"$1\""
-            ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-windows.zip $<TARGET_FILE:diodes>)
+    COMMAND bash ${windows_tests}/check_zip.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-windows.zip
+            $<TARGET_FILE:diodes>)
 add_test(NAME windows_installer
     COMMAND bash ${windows_tests}/check_installer.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-setup.exe
             $<TARGET_FILE:diodes> ${PROJECT_VERSION})
-set_tests_properties(windows_play_a_round windows_installer PROPERTIES TIMEOUT 300)
+set_tests_properties(windows_play_a_round windows_installer windows_zip PROPERTIES TIMEOUT 300)
