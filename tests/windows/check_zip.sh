@@ -9,7 +9,7 @@ source "$(dirname "$0")/../../scripts/support.sh"
 : "${WINEPREFIX:?run through scripts/windows.sh}"
 
 contents=$(unzip -Z1 "$zip")
-[ "$contents" = diodes.exe ] || fail "the zip holds $(echo $contents), not diodes.exe alone"
+[ "$contents" = diodes.exe ] || fail "the zip holds $(echo "$contents" | tr "\n" " ")rather than diodes.exe alone"
 unzip -q "$zip" -d "$work/stick"
 cmp -s "$work/stick/diodes.exe" "$program" || fail "the zip's diodes.exe is not the one built"
 wine_program_shows_its_window "$work/stick/diodes.exe" "the program from the zip"
