@@ -46,6 +46,17 @@ fi
 
 log=$cache/qt-build.log
 mkdir -p "$cache"
+# Two runs at once would delete each other's build: a second one waits for
+# the first and takes what it built.
+exec 9>"$cache/qt-$key.lock"
+if ! flock -n 9; then
+    echo "Waiting for another run building this Qt (log: $log)" >&2
+    flock 9
+fi
+if [ -f "$prefix/complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
 echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 15 minutes on 2 cores)" >&2
 set +e
 (
