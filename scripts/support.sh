@@ -80,6 +80,7 @@ wine_desktop_display() {
 # server. On any other X server the program would copy into a clipboard no
 # test reads.
 expect_the_one_wine() {
+    local before=$failures
     [ "$DISPLAY" = "${DIODES_WINE_DISPLAY:-}" ] \
         || fail "Wine runs on X display $DISPLAY, not on the run's ${DIODES_WINE_DISPLAY:-(none: run through scripts/windows.sh)}"
     local servers desktop
@@ -88,7 +89,7 @@ expect_the_one_wine() {
         || fail "the Wine server of $WINEPREFIX is '${servers% }', not the run's '${DIODES_WINESERVER:-}'"
     desktop=$(wine_desktop_display | sort -u | tr '\n' ' ')
     [ "$desktop" = "$DISPLAY " ] || fail "Wine's desktop is on X display '${desktop% }', not on $DISPLAY"
-    echo "Wine: server $DIODES_WINESERVER and its desktop on X display $DISPLAY"
+    [ "$failures" -gt "$before" ] || echo "Wine: server $DIODES_WINESERVER and its desktop on X display $DISPLAY"
 }
 
 # Starts the Windows program $1 under Wine and ends it once its window shows
