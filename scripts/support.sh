@@ -53,3 +53,56 @@ start_x_server() {
     fi
     display=":$(head -n1 "$work/display")"
 }
+
+# The process ids of the Wine servers of $WINEPREFIX: Wine keeps at most one
+# per prefix, while other jobs may run their own beside it.
+wine_servers() {
+    local pid
+    for pid in $(pgrep -x 'wineserver(32|64)?'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+    done
+    return 0
+}
+
+# The X server of the desktop process of $WINEPREFIX (explorer.exe /desktop),
+# which serves Wine's clipboard.
+wine_desktop_display() {
+    local pid
+    for pid in $(pgrep -f 'explorer\.exe /desktop'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" \
+            && tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
+    done
+    return 0
+}
+
+# Once a Wine program has shown its window: it met the one Wine server that
+# scripts/windows.sh keeps for the run, and that server's desktop, on this X
+# server. On any other X server the program would copy into a clipboard no
+# test reads.
+expect_the_one_wine() {
+    local before=$failures
+    [ "$DISPLAY" = "${DIODES_WINE_DISPLAY:-}" ] \
+        || fail "Wine runs on X display $DISPLAY, not on the run's ${DIODES_WINE_DISPLAY:-(none: run through scripts/windows.sh)}"
+    local servers desktop
+    servers=$(wine_servers | tr '\n' ' ')
+    [ "$servers" = "${DIODES_WINESERVER:-} " ] \
+        || fail "the Wine server of $WINEPREFIX is '${servers% }', not the run's '${DIODES_WINESERVER:-}'"
+    desktop=$(wine_desktop_display | sort -u | tr '\n' ' ')
+    [ "$desktop" = "$DISPLAY " ] || fail "Wine's desktop is on X display '${desktop% }', not on $DISPLAY"
+    [ "$failures" -gt "$before" ] || echo "Wine: server $DIODES_WINESERVER and its desktop on X display $DISPLAY"
+}
+
+# Starts the Windows program $1 under Wine and ends it once its window shows
+# and it met the run's one Wine; $2 names it in a failure.
+wine_program_shows_its_window() {
+    wine "$1" >"$work/program.log" 2>&1 &
+    local started=$!
+    if timeout 30 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' >/dev/null; then
+        expect_the_one_wine
+    else
+        cat "$work/program.log"
+        fail "$2 showed no window"
+    fi
+    kill "$started" 2>/dev/null || true
+    wait "$started" 2>/dev/null || true
+}

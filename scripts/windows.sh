@@ -3,10 +3,18 @@
 # self-contained diodes.exe with mingw-w64 against a static Qt built once from
 # Debian's own Qt source, makes the installer diodes-1.0-setup.exe and the
 # portable diodes-1.0-windows.zip in build-windows/, tests them under Wine on
-# a private X server, and prints their figures.
+# a private X server. With --figures it tests nothing and prints instead the
+# files' sizes and the start-up time under Wine.
+# Usage: windows.sh [--figures]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+figures=false
+case ${1:-} in
+'') ;;
+--figures) figures=true ;;
+*) echo "usage: $0 [--figures]" >&2; exit 2 ;;
+esac
 
 bash scripts/install-packages.sh windows
 qt=$(bash scripts/windows/build-qt.sh)
@@ -39,29 +47,40 @@ step linux-build bash -c '
     cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@}" &&
     cmake --build "$0" --target kind-pictures icons diodes' "$tools" "${launcher[@]}"
 
+targets=(all installer zip)
+$figures && targets=(installer zip firstpaint_bare firstpaint_diodes)
 step windows-build bash -c '
     "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:4}" &&
-    cmake --build "$1" --target all installer zip firstpaint_bare firstpaint_diodes' \
-    "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${launcher[@]}"
+        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:5}" &&
+    cmake --build "$1" --target $4' \
+    "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}" \
+    "${launcher[@]}"
 
 # Wine on an X server of its own, in a prefix of its own, with no questions.
+# Every test meets Wine on this one X server: Wine's desktop process, which
+# serves the clipboard, stays on the X server its first program came from.
 source scripts/support.sh
 start_x_server
-export DISPLAY=$display WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export DISPLAY=$display DIODES_WINE_DISPLAY=$display
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-# Wine's server and the processes it started end with the run, failed or not.
+# Wine's server of this prefix, and the processes it started, end with the
+# run, failed or not.
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 step wine-prefix bash tests/windows/prepare_wine.sh
-# One Wine server for the whole run: its desktop process keeps the clipboard
-# on this X server.
+# One Wine server for the whole run, found by its prefix: other jobs may run
+# Wine servers of their own beside it.
 wineserver -p
-pids+=("$(pgrep -n wineserver)")
+export DIODES_WINESERVER
+DIODES_WINESERVER=$(wine_servers)
+[ -n "$DIODES_WINESERVER" ] || { echo "windows.sh: Wine's server did not start"; exit 1; }
+pids+=("$DIODES_WINESERVER")
 
-# The round under Wine loses its clipboard read now and then: one more try.
-step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600 --repeat until-pass:2
-grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
-
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
-step figures bash tests/windows/figures.sh "$out/build" "$version"
-cat "$logs/figures.log"
+if $figures; then
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
+    step figures bash tests/windows/figures.sh "$out/build" "$version"
+    cat "$logs/figures.log"
+else
+    step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600
+    grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
+fi

@@ -43,8 +43,10 @@ QRect pixelsOf(const ControlRow &row)
 } // namespace
 
 Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
+    // The window keeps one size: on Windows it gets the thin frame of a fixed
+    // dialog, with no "Size" in its system menu. Elsewhere the hint does nothing.
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     const WindowFontWhileBuilding windowFontWhileBuilding;
     setObjectName(QStringLiteral("Merovan"));

@@ -31,6 +31,7 @@ if ! eventually 30 find_window; then
     echo "FAIL: the program showed no window"
     exit 1
 fi
+[ "${run[0]}" = wine ] && expect_the_one_wine
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 609 ] && [ "$HEIGHT" = 345 ] || fail "window is ${WIDTH}x$HEIGHT, not 609x345"
 left=$X

@@ -45,12 +45,7 @@ expect_entry "\"UninstallString\"=\"\\\"C:\\\\Program Files\\\\$product\\\\unins
 expect_entry "\"QuietUninstallString\"=\"\\\"C:\\\\Program Files\\\\$product\\\\uninstall.exe\\\" /S\""
 
 # The installed copy starts and shows its window.
-wine "C:\\Program Files\\$product\\diodes.exe" >"$work/program.log" 2>&1 &
-started=$!
-timeout 30 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' >/dev/null \
-    || fail "the installed program showed no window"
-kill "$started" 2>/dev/null || true
-wait "$started" 2>/dev/null || true
+wine_program_shows_its_window "C:\\Program Files\\$product\\diodes.exe" "the installed program"
 
 # The uninstaller runs on from a copy of itself in the temporary folder:
 # wait for it to have taken the files away.

@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
 # The portable zip as a school gets it: diodes.exe with the licence and the
 # third-party notice beside it, no folder around them; the program is the one
-# the build made, the licence is ours, and both texts have Windows line
-# endings, so that Notepad shows their lines.
+# the build made and starts under Wine from where it was unpacked, the
+# licence is ours, and both texts have Windows line endings, so that Notepad
+# shows their lines.
 # Usage: check_zip.sh diodes-VERSION-windows.zip diodes.exe LICENSE
 set -euo pipefail
 zip=$1
 program=$2
 licence=$3
-stop() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/../../scripts/support.sh"
+: "${WINEPREFIX:?run through scripts/windows.sh}"
 
-[ "$(unzip -Z1 "$zip" | sort)" = "$(printf '%s\n' LICENSE.txt THIRD-PARTY.txt diodes.exe)" ] \
-    || stop "the zip holds $(unzip -Z1 "$zip" | tr '\n' ' ')instead of diodes.exe, LICENSE.txt and THIRD-PARTY.txt"
-unzip -p "$zip" diodes.exe | cmp -s - "$program" || stop "its diodes.exe is not the one the build made"
+contents=$(unzip -Z1 "$zip" | sort)
+[ "$contents" = "$(printf '%s\n' LICENSE.txt THIRD-PARTY.txt diodes.exe)" ] \
+    || fail "the zip holds $(echo "$contents" | tr '\n' ' ')instead of diodes.exe, LICENSE.txt and THIRD-PARTY.txt"
+unzip -q "$zip" -d "$work/stick"
+cmp -s "$work/stick/diodes.exe" "$program" || fail "the zip's diodes.exe is not the one the build made"
 for text in LICENSE.txt THIRD-PARTY.txt; do
     # Every line ends in CR LF: no line feed without its carriage return.
-    ! unzip -p "$zip" "$text" | grep -q $'[^\r]$\|^$' || stop "$text has lines without a Windows line ending"
+    ! grep -q $'[^\r]$\|^$' "$work/stick/$text" || fail "$text has lines without a Windows line ending"
 done
-unzip -p "$zip" LICENSE.txt | tr -d '\r' | cmp -s - "$licence" || stop "LICENSE.txt is not the program's licence"
-unzip -p "$zip" THIRD-PARTY.txt | tr -d '\r' | grep -q 'GNU Lesser General Public License, version 3' \
-    || stop "THIRD-PARTY.txt does not name Qt's licence"
-unzip -p "$zip" THIRD-PARTY.txt | tr -d '\r' | grep -q '^  0\. Additional Definitions\.$' \
-    || stop "THIRD-PARTY.txt lacks the text of the LGPL"
-echo "the zip holds diodes.exe, its licence and the third-party notice"
+tr -d '\r' <"$work/stick/LICENSE.txt" | cmp -s - "$licence" || fail "LICENSE.txt is not the program's licence"
+tr -d '\r' <"$work/stick/THIRD-PARTY.txt" | grep -q 'GNU Lesser General Public License, version 3' \
+    || fail "THIRD-PARTY.txt does not name Qt's licence"
+tr -d '\r' <"$work/stick/THIRD-PARTY.txt" | grep -q '^  0\. Additional Definitions\.$' \
+    || fail "THIRD-PARTY.txt lacks the text of the LGPL"
+wine_program_shows_its_window "$work/stick/diodes.exe" "the program from the zip"
+
+[ "$failures" -eq 0 ] || { echo "$failures failed"; exit 1; }
+echo "the zip holds diodes.exe, its licence and the third-party notice, and the program starts from it"
