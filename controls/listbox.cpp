@@ -2,6 +2,7 @@
 
 #include "integer16.h"
 #include "listrows.h"
+#include "pickedrowdelegate.h"
 #include "runtimeerror.h"
 
 #include <QKeyEvent>
@@ -22,33 +23,7 @@ ListBox::ListBox(bool sortedRows, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setModel(rows);
-    keepPickHighlighted();
-}
-
-// Qt draws the rows of a list without the keyboard in the palette's inactive
-// colours. Windows' palette makes an inactive highlight pale grey on white:
-// after a check, with the keyboard on the button, neither pick could be seen.
-// A picked row keeps its highlight wherever the keyboard is: so made when the
-// list is made, for a palette given before it, and after every change.
-void ListBox::keepPickHighlighted()
-{
-    QPalette colours = palette();
-    bool changed = false;
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-        if (colours.brush(QPalette::Inactive, role) != colours.brush(QPalette::Active, role)) {
-            colours.setBrush(QPalette::Inactive, role, colours.brush(QPalette::Active, role));
-            changed = true;
-        }
-    }
-    if (changed)
-        setPalette(colours);
-}
-
-void ListBox::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        keepPickHighlighted();
-    QListView::changeEvent(event);
+    setItemDelegate(new PickedRowDelegate(this));
 }
 
 qint16 ListBox::ListIndex() const

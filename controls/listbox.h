@@ -45,7 +45,6 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     bool viewportEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     // Who is changing the selection: the list itself, the list taking
@@ -61,7 +60,6 @@ private:
     }
     void refuse(const QItemSelection &selected, const QItemSelection &deselected);
     int selectedRow() const;
-    void keepPickHighlighted();
     int rowForKey(const QKeyEvent &event) const;
     int rowStartingWith(const QString &typed) const;
 

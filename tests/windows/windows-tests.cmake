@@ -31,8 +31,8 @@ add_test(NAME windows_installer
             $<TARGET_FILE:diodes> ${PROJECT_VERSION})
 set_tests_properties(windows_play_a_round windows_installer windows_zip PROPERTIES TIMEOUT 300)
 
-# The window's frame as Windows holds it, on Windows' own platform: the
+# The window's frame and its picked rows as Windows shows them, on Windows' own platform: the
 # offscreen one has no Windows window to read.
-diodes_add_test(NAME tst_frame_windows SOURCES ${windows_tests}/tst_frame_windows.cpp LIBS window user32)
-target_include_directories(tst_frame_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-set_tests_properties(tst_frame_windows PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows;LC_ALL=C.UTF-8")
+diodes_add_test(NAME tst_nativelook_windows SOURCES ${windows_tests}/tst_nativelook_windows.cpp LIBS window user32)
+target_include_directories(tst_nativelook_windows PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(tst_nativelook_windows PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows;LC_ALL=C.UTF-8")
