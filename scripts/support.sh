@@ -59,7 +59,7 @@ start_x_server() {
 wine_servers() {
     local pid
     for pid in $(pgrep -x 'wineserver(32|64)?'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" && echo "$pid"
     done
     return 0
 }
@@ -69,8 +69,8 @@ wine_servers() {
 wine_desktop_display() {
     local pid
     for pid in $(pgrep -f 'explorer\.exe /desktop'); do
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" \
-            && tr '\0' '\n' <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" \
+            && tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | sed -n 's/^DISPLAY=//p'
     done
     return 0
 }
