@@ -69,7 +69,17 @@ Section "Uninstall"
     Delete "$INSTDIR\diodes.exe"
     Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\THIRD-PARTY.txt"
+    ; The uninstaller runs from a copy of itself; the original it was started
+    ; as may take a moment to end and let its file go. Try for five seconds.
+    StrCpy $0 0
+    deleteUninstaller:
     Delete "$INSTDIR\uninstall.exe"
+    IfFileExists "$INSTDIR\uninstall.exe" 0 uninstallerDeleted
+    IntOp $0 $0 + 1
+    IntCmp $0 50 uninstallerDeleted
+    Sleep 100
+    Goto deleteUninstaller
+    uninstallerDeleted:
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
