@@ -2,6 +2,8 @@
 
 #include "listbox.h"
 
+#include <QColor>
+#include <QImage>
 #include <QTest>
 
 #include <algorithm>
@@ -27,4 +29,14 @@ inline void pick(ListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
 {
     list->scrollTo(list->model()->index(row, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rowRect(list, row).center());
+}
+
+// The share of the image's pixels that are exactly the colour.
+inline double shareInColour(const QImage &image, const QColor &colour)
+{
+    int inColour = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inColour += QColor(image.pixel(x, y)) == colour;
+    return double(inColour) / double(image.width() * image.height());
 }

@@ -367,11 +367,7 @@ void TestListBox::pickStaysHighlightedWithoutTheKeyboard()
     const auto highlightedShare = [&] {
         const QImage shown = host->screen()->grabWindow(host->winId(), row.x(), row.y(), row.width(),
                                                         row.height()).toImage();
-        int highlighted = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x)
-                highlighted += QColor(shown.pixel(x, y)) == highlight;
-        return double(highlighted) / double(shown.width() * shown.height());
+        return shareInColour(shown, highlight);
     };
     QTRY_VERIFY2(highlightedShare() > 0.5, qPrintable(u"%1 of the row highlighted"_s.arg(highlightedShare())));
 }

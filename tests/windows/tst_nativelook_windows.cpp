@@ -50,14 +50,7 @@ void TestNativeLook::pickedRowsStayHighlighted()
     for (ListBox *list : {quiz.kindList(), quiz.definitionList()}) {
         const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
         const QRect row = list->visualRect(list->model()->index(list->ListIndex(), 0));
-        const auto highlightedShare = [&] {
-            const QImage shown = quiz.onScreen(list->viewport()).copy(row);
-            int highlighted = 0;
-            for (int y = 0; y < shown.height(); ++y)
-                for (int x = 0; x < shown.width(); ++x)
-                    highlighted += QColor(shown.pixel(x, y)) == highlight;
-            return double(highlighted) / (shown.width() * shown.height());
-        };
+        const auto highlightedShare = [&] { return shareInColour(quiz.onScreen(list->viewport()).copy(row), highlight); };
         QTRY_VERIFY2(highlightedShare() > 0.5,
                      qPrintable(QStringLiteral("%1: %2 of the picked row in %3")
                                     .arg(list->objectName())
