@@ -22,9 +22,11 @@ for text in LICENSE.txt THIRD-PARTY.txt; do
     ! grep -q $'[^\r]$\|^$' "$work/stick/$text" || fail "$text has lines without a Windows line ending"
 done
 tr -d '\r' <"$work/stick/LICENSE.txt" | cmp -s - "$licence" || fail "LICENSE.txt is not the program's licence"
-tr -d '\r' <"$work/stick/THIRD-PARTY.txt" | grep -q 'GNU Lesser General Public License, version 3' \
+# Read whole first: grep -q ending a pipe early would fail it under pipefail.
+notice=$(tr -d '\r' <"$work/stick/THIRD-PARTY.txt")
+grep -q 'GNU Lesser General Public License, version 3' <<<"$notice" \
     || fail "THIRD-PARTY.txt does not name Qt's licence"
-tr -d '\r' <"$work/stick/THIRD-PARTY.txt" | grep -q '^  0\. Additional Definitions\.$' \
+grep -q '^  0\. Additional Definitions\.$' <<<"$notice" \
     || fail "THIRD-PARTY.txt lacks the text of the LGPL"
 wine_program_shows_its_window "$work/stick/diodes.exe" "the program from the zip"
 
