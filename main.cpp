@@ -1,5 +1,6 @@
 #include "catalogue.h"
 #include "diodecatalogue.h"
+#include "display.h"
 #include "startup.h"
 
 #include <QApplication>

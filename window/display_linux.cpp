@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "display.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,4 +25,9 @@ bool displayAvailable(const char *programPath)
                  "to run it without a screen, %suse: xvfb-run -a %s\n",
                  installFirst, qPrintable(runnable));
     return false;
+}
+
+Qt::WindowFlags windowFlagsOnThisDisplay()
+{
+    return desktopWindowFlags;
 }

@@ -5,6 +5,7 @@
 #include "commandbutton.h"
 #include "controlroles.h"
 #include "controllayout.h"
+#include "display.h"
 #include "image.h"
 #include "integer16.h"
 #include "listbox.h"
@@ -43,10 +44,7 @@ QRect pixelsOf(const ControlRow &row)
 } // namespace
 
 Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
-    // The window keeps one size: on Windows it gets the thin frame of a fixed
-    // dialog, with no "Size" in its system menu. Elsewhere the hint does nothing.
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QWidget(parent, windowFlagsOnThisDisplay())
 {
     const WindowFontWhileBuilding windowFontWhileBuilding;
     setObjectName(QStringLiteral("Merovan"));

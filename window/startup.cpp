@@ -1,22 +1,21 @@
 #include "startup.h"
 
 #include "catalogue.h"
+#include "ending.h"
 #include "merovan.h"
 #include "runtimeerror.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
 
-void showRuntimeError(QWidget *parent, int number, const QString &description)
+void showRuntimeErrorAndEnd(QWidget *window, int number, const QString &description)
 {
-    QMessageBox::critical(parent, QStringLiteral("Полупроводникови диоди"),
-                          QStringLiteral("Грешка при изпълнение %1:\n%2").arg(number).arg(description));
+    endAfterRuntimeError(window, QStringLiteral("Полупроводникови диоди"),
+                         QStringLiteral("Грешка при изпълнение %1:\n%2").arg(number).arg(description));
 }
-
-constexpr int endedByRuntimeError = 1;
 
 } // namespace
 
@@ -34,15 +33,16 @@ int runDiodes(const Catalogue &catalogue)
     Merovan window(catalogue);
     QObject::connect(&window, &Merovan::runtimeErrorRaised, &window,
                      [&window](int number, const QString &description) {
-                         showRuntimeError(&window, number, description);
-                         QCoreApplication::exit(endedByRuntimeError);
-                         window.hide();
+                         showRuntimeErrorAndEnd(&window, number, description);
                      });
     try {
         window.Form_Load();
     } catch (const RuntimeError &error) {
-        showRuntimeError(nullptr, error.number(), error.description());
-        return endedByRuntimeError;
+        // Shown from the event loop, which the browser needs for any window.
+        QTimer::singleShot(0, [number = error.number(), description = error.description()] {
+            showRuntimeErrorAndEnd(nullptr, number, description);
+        });
+        return QApplication::exec();
     }
 
     window.showAtStart();

@@ -2,9 +2,6 @@
 
 struct Catalogue;
 
-// Whether Qt has somewhere to show the window; if not, says so in one line.
-bool displayAvailable(const char *programPath);
-
 // Puts Qt's own texts that a pupil can meet, such as a text box's context
 // menu and the error message's button, into Bulgarian. Needs a QApplication.
 void translateQtTexts();

@@ -54,26 +54,7 @@ echo "Building a static Qt $version for Windows once, into $prefix (log: $log; a
 set +e
 (
     set -e
-    # Debian's source of the very Qt the Linux build links against.
-    src=$cache/src/qt6-base-$version
-    if [ ! -d "$src" ]; then
-        if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
-            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-                sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                    > /etc/apt/sources.list.d/diodes-deb-src.sources
-            else
-                grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-                    > /etc/apt/sources.list.d/diodes-deb-src.list
-            fi
-            apt-get update
-        fi
-        rm -rf "$cache/src" "$cache/src.part" && mkdir -p "$cache/src.part"
-        (cd "$cache/src.part" && apt-get source "qt6-base=$version")
-        mkdir -p "$cache/src"
-        mv "$(find "$cache/src.part" -mindepth 1 -maxdepth 1 -type d)" "$src"
-        rm -rf "$cache/src.part"
-    fi
-
+    src=$(bash "$here/../qt-source.sh" "$version" "$cache")
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     build=$cache/qt-build-$key

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+
+// Where the window is shown differs between the platforms the program runs
+// on: display_linux.cpp, display_windows.cpp and display_web.cpp.
+
+// Whether Qt has somewhere to show the window; if not, says so in one line.
+bool displayAvailable(const char *programPath);
+
+// The window's frame. On the desktop a caption with the close box only.
+inline constexpr Qt::WindowFlags desktopWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+Qt::WindowFlags windowFlagsOnThisDisplay();
