@@ -44,7 +44,11 @@ QPixmap Image::pixmap(qreal devicePixelRatio) const
     if (cached != loaded.constEnd())
         return *cached;
 
-    const int stored = storedRatioFor(devicePixelRatio);
+    int stored = storedRatioFor(devicePixelRatio);
+    // A build may store fewer ratios (the browser's has no 3x): then the
+    // largest there is.
+    while (stored > 1 && !QFileInfo::exists(fileAt(path, stored)))
+        --stored;
     QPixmap result(fileAt(path, stored));
     // The painter scales the pixmap by the screen's ratio over this one.
     result.setDevicePixelRatio(stored);

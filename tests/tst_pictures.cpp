@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPixmap>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void loadsAtEveryScreenDensity();
     void denserCopiesShowTheSameDrawing_data();
     void denserCopiesShowTheSameDrawing();
+    void missingDensityFallsBackToTheLargestStored();
     void allPicturesDiffer();
     void symbolDrawingIsGreyOnItsBackground_data();
     void symbolDrawingIsGreyOnItsBackground();
@@ -115,7 +117,7 @@ void TestPictures::loadsAtEveryScreenDensity()
     const struct {
         qreal screen;
         int stored;
-    } densities[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {3.0, 3}};
+    } densities[] = {{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {3.0, LARGEST_STORED_RATIO}};
     for (const auto &density : densities) {
         const QString at = QStringLiteral("at %1").arg(density.screen);
         const QPixmap pixmap = image.pixmap(density.screen);
@@ -126,6 +128,25 @@ void TestPictures::loadsAtEveryScreenDensity()
         const QString seeThrough = firstSeeThroughPixel(pixmap.toImage().convertToFormat(QImage::Format_ARGB32));
         QVERIFY2(seeThrough.isEmpty(), qPrintable(at + QLatin1String(": see-through at ") + seeThrough));
     }
+}
+
+// A build that stores only 1x and 2x still shows a picture on a 3x screen.
+void TestPictures::missingDensityFallsBackToTheLargestStored()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QImage oneTimes(10, 6, QImage::Format_RGB32);
+    oneTimes.fill(Qt::red);
+    QImage twoTimes(20, 12, QImage::Format_RGB32);
+    twoTimes.fill(Qt::blue);
+    QVERIFY(oneTimes.save(folder.filePath(QStringLiteral("kind.png"))));
+    QVERIFY(twoTimes.save(folder.filePath(QStringLiteral("kind@2x.png"))));
+
+    const Image image(folder.filePath(QStringLiteral("kind.png")), QString());
+    const QPixmap pixmap = image.pixmap(3.0);
+    QVERIFY(!pixmap.isNull());
+    QCOMPARE(pixmap.devicePixelRatio(), 2.0);
+    QCOMPARE(pixmap.toImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 void TestPictures::denserCopiesShowTheSameDrawing_data()
