@@ -54,6 +54,15 @@ for set in "$@"; do
         packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools ninja-build nsis dpkg-dev)
         packages+=(wine wine64 xvfb xauth xdotool xclip imagemagick unzip)
         ;;
+    web)
+        # Building for the browser with Debian's emscripten from Debian's Qt
+        # source, cutting the window's font down, and trying the page in
+        # Debian's Chromium and Firefox (Firefox on a private X server, where
+        # it has WebGL). npm comes with a Node.js that is not Debian's.
+        packages+=(emscripten qt6-base-dev-tools ninja-build dpkg-dev fonttools brotli unzip)
+        packages+=(nodejs chromium firefox-esr xvfb xauth imagemagick)
+        command -v npm >/dev/null || packages+=(npm)
+        ;;
     *)
         echo "install-packages.sh: there is no package set named '$set'" >&2
         exit 2

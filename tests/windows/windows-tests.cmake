@@ -3,7 +3,7 @@
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/run_under_wine.sh)
 
 # Not built or run for Windows, one line each with the reason:
-set(linux_only_tests
+set(tests_left_out
     tst_icons                   # checks the icon files a Linux build tool makes; windows_exe checks the .ico in the exe
     endtoend_play_a_round       # the Linux program on X; windows_play_a_round plays diodes.exe
     without_a_display           # a Linux check: Windows always has its desktop

@@ -1,0 +1,112 @@
+// Starts the program in the page: downloads it with a progress bar, runs it
+// on the canvas, and says in one Bulgarian sentence what stops it, if
+// anything does. Keeps the program's files for use without a network.
+'use strict';
+
+(function () {
+    const script = document.currentScript;
+    const canvas = document.getElementById('screen');
+    const message = document.getElementById('message');
+    const progress = document.getElementById('progress');
+
+    const texts = {
+        loading: percent => `Зареждане на програмата… ${percent} %`,
+        starting: 'Програмата се стартира…',
+        noWebAssembly: 'Този браузър не може да изпълни програмата: нужен е браузър с WebAssembly, '
+            + 'например съвременен Chrome, Edge, Firefox или Safari.',
+        noWebGL: 'Този браузър не може да изпълни програмата: нужна е поддръжка на WebGL. '
+            + 'Включете хардуерното ускорение в настройките на браузъра или опитайте друг браузър.',
+        noDownload: 'Програмата не можа да се зареди. Проверете връзката с мрежата и заредете страницата отново.',
+        ended: 'Програмата завърши.',
+        crashed: 'Програмата спря поради грешка.',
+    };
+
+    function show(state, text) {
+        document.body.dataset.state = state;
+        message.textContent = text;
+    }
+
+    function webGLAvailable() {
+        const probe = document.createElement('canvas');
+        return !!(window.WebGLRenderingContext && (probe.getContext('webgl2') || probe.getContext('webgl')));
+    }
+
+    // The progress is measured against the program's size as built: a web
+    // server that compresses it announces a smaller length than arrives.
+    async function download(url, bytes) {
+        const response = await fetch(url);
+        if (!response.ok)
+            throw new Error(`${url}: ${response.status}`);
+        const reader = response.body.getReader();
+        const chunks = [];
+        let received = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done)
+                break;
+            chunks.push(value);
+            received += value.length;
+            const percent = Math.min(100, Math.floor(received * 100 / bytes));
+            progress.value = percent;
+            message.textContent = texts.loading(percent);
+        }
+        return new Blob(chunks).arrayBuffer();
+    }
+
+    function loadScript(url) {
+        return new Promise((resolve, reject) => {
+            const element = document.createElement('script');
+            element.src = url;
+            element.onload = resolve;
+            element.onerror = () => reject(new Error(url));
+            document.head.appendChild(element);
+        });
+    }
+
+    // Emscripten ends the program through quit(): with status 1 after a
+    // run-time error's message, or on a crash.
+    function ended(status, reason) {
+        if (status === 0)
+            return;
+        const crashed = !(reason && reason.name === 'ExitStatus');
+        show('ended', crashed ? texts.crashed : texts.ended);
+        document.getElementById('again').focus();
+    }
+
+    async function start() {
+        if (typeof WebAssembly !== 'object')
+            return show('unsupported', texts.noWebAssembly);
+        if (!webGLAvailable())
+            return show('unsupported', texts.noWebGL);
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(error => console.warn('No offline copy:', error));
+        message.textContent = texts.loading(0);
+        let wasm;
+        try {
+            const [bytes] = await Promise.all([
+                download(script.dataset.wasm, Number(script.dataset.wasmBytes)),
+                loadScript(script.dataset.program),
+            ]);
+            message.textContent = texts.starting;
+            wasm = await WebAssembly.compile(bytes);
+        } catch (error) {
+            console.warn(error);
+            return show('unsupported', texts.noDownload);
+        }
+        show('running', '');
+        canvas.focus();
+        await createQtAppInstance({
+            qtContainerElements: [canvas],
+            instantiateWasm(imports, done) {
+                WebAssembly.instantiate(wasm, imports).then(instance => done(instance, wasm));
+                return {};
+            },
+            print: text => console.log(text),
+            printErr: text => console.warn(text),
+            quit: ended,
+            onAbort: reason => ended(1, reason),
+        });
+    }
+
+    start();
+})();

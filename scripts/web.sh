@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The program for the browser, made on Debian 12 (as root): builds it with
+# Debian's emscripten against a static Qt for WebAssembly built once from
+# Debian's own Qt source, puts the page together in build-web/page with the
+# zip build-web/diodes-1.0-web.zip beside it, and tests both in Debian's
+# Chromium and Firefox. With --figures it tests nothing and prints instead
+# what a pupil's browser downloads and how soon the window is painted.
+# Usage: web.sh [--figures]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+figures=false
+case ${1:-} in
+'') ;;
+--figures) figures=true ;;
+*) echo "usage: $0 [--figures]" >&2; exit 2 ;;
+esac
+
+bash scripts/install-packages.sh web
+qt=$(bash scripts/web/build-qt.sh)
+source scripts/web/emscripten-env.sh
+
+out=$root/build-web
+tools=$out/linux
+logs=$out/logs
+mkdir -p "$logs"
+# Runs a step with its output in a log of its own, shown only on failure.
+step() {
+    local name=$1
+    shift
+    echo "== $name"
+    if ! "$@" >"$logs/$name.log" 2>&1; then
+        tail -n 40 "$logs/$name.log"
+        echo "web.sh: $name failed; its whole log is $logs/$name.log"
+        exit 1
+    fi
+}
+
+# A Linux build runs the build tools, which are Linux programs: the drawings
+# rasterised into PNGs and the icons; and it is the Linux window to compare with.
+step linux-build bash -c '
+    cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
+    cmake --build "$0" --target kind-pictures icons diodes' "$tools"
+
+targets=(all page web-zip)
+$figures && targets=(page firstpaint_bare)
+step web-build bash -c '
+    "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" &&
+    cmake --build "$1" --target $4' \
+    "$qt" "$out" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}"
+
+# The browsers are driven from Node.js by the versions the lock file names.
+step npm bash -c 'cd tests/web && npm ci --no-audit --no-fund'
+
+if $figures; then
+    step figures node tests/web/figures.mjs "$out"
+    cat "$logs/figures.log"
+else
+    step web-tests ctest --test-dir "$out" --output-on-failure --timeout 600
+    grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/web-tests.log" || true
+fi
