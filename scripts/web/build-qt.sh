@@ -30,13 +30,20 @@ options=(
     -DFEATURE_textodfwriter=OFF
     -DFEATURE_textmarkdownreader=OFF
     -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_gestures=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_freetype=OFF
 )
-key=$( (echo "$version"; echo "$emscripten"; printf '%s\n' "${options[@]}") | sha256sum | cut -c1-12)
+# Qt for WebAssembly builds three fonts into every program, for Qt's own
+# windows such as a message box. They are cut down to the letters such a
+# window shows here: Latin, Bulgarian Cyrillic and punctuation. That is
+# 85 kB of the download, as Brotli, instead of 460 kB.
+font_letters=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2026,U+2116
+key=$( (echo "$version"; echo "$emscripten"; printf '%s\n' "${options[@]}" "$font_letters") | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
 prefix=$cache/qt-wasm-${version%%+*}-$key
 mkdir -p "$cache"
@@ -54,7 +61,17 @@ echo "Building a static Qt $version for WebAssembly once, into $prefix (log: $lo
 set +e
 (
     set -e
-    src=$(bash "$here/../qt-source.sh" "$version" "$cache")
+    debian_src=$(bash "$here/../qt-source.sh" "$version" "$cache")
+    # A copy of the source with the fonts cut; the copy's other files are
+    # hard links to Debian's source, which the Windows build also uses.
+    src=$cache/qt-wasm-src-$key
+    rm -rf "$src"
+    cp -al "$debian_src" "$src"
+    for font in "$src"/src/3rdparty/wasm/*.ttf; do
+        rm "$font"
+        pyftsubset "$debian_src/src/3rdparty/wasm/${font##*/}" --output-file="$font" \
+            --unicodes="$font_letters" --layout-features='*' --name-IDs='*' --hinting
+    done
     launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     build=$cache/qt-wasm-build-$key
@@ -74,5 +91,5 @@ if [ $status -ne 0 ]; then
 fi
 # Marked only once complete, so a broken build is never taken for a cache.
 touch "$prefix/complete"
-rm -rf "$cache/qt-wasm-build-$key"
+rm -rf "$cache/qt-wasm-build-$key" "$cache/qt-wasm-src-$key"
 echo "$prefix"
