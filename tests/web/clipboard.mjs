@@ -5,8 +5,9 @@
 // Firefox: it has no 'clipboard-read' permission name (BiDi's
 // permissions.setPermission refuses it); the preferences set at launch
 // (dom.events.testing.asyncClipboard) let readText() answer without a paste
-// prompt, and a page's writeText() needs only the user activation that
-// real key presses give.
+// prompt whoever wrote the clipboard (without them it answers only for text
+// the same page wrote), and a page's writeText() needs only the user
+// activation that real key presses give.
 
 export async function grantClipboard(page, origin = new URL(page.url()).origin) {
   if (page.browser().protocol === 'webDriverBiDi') return;

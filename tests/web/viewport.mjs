@@ -11,8 +11,13 @@ export const doubleDensity = { width: 1280, height: 900, deviceScaleFactor: 2 };
 // as touch events).
 export async function emulate(page, viewport) {
   await page.setViewport(viewport);
+  // width is the layout viewport's. A mobile Chromium zooms out a page that
+  // is wider than the screen, so innerWidth then grows to the page's width:
+  // a page that fits keeps innerWidth equal to width.
   return page.evaluate(() => ({
-    width: window.innerWidth,
+    width: document.documentElement.clientWidth,
+    innerWidth: window.innerWidth,
+    screenWidth: window.screen.width,
     devicePixelRatio: window.devicePixelRatio,
     coarsePointer: matchMedia('(pointer: coarse)').matches,
     maxTouchPoints: navigator.maxTouchPoints,
