@@ -34,7 +34,8 @@ const firefoxPrefs = {
   'dom.events.testing.asyncClipboard': true,
 };
 
-// Resolves to {name, browser, display, close()}. options.viewport is
+// Resolves to {name, browser, display, profile, close()}; close() ends the
+// browser and its X server and removes the profile. options.viewport is
 // puppeteer's defaultViewport (null keeps the window's own size).
 export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = 120000 } = {}) {
   if (name === 'chromium') {
@@ -51,7 +52,7 @@ export async function launch(name, { viewport = { width: 1280, height: 900 }, pr
       protocolTimeout,
     }).catch((err) => { fs.rmSync(profile, { recursive: true, force: true }); throw err; });
     return {
-      name, browser, display: null,
+      name, browser, display: null, profile,
       async close() {
         await browser.close().catch(() => {});
         fs.rmSync(profile, { recursive: true, force: true });
@@ -72,7 +73,7 @@ export async function launch(name, { viewport = { width: 1280, height: 900 }, pr
         protocolTimeout,
       });
       return {
-        name, browser, display: xvfb.display,
+        name, browser, display: xvfb.display, profile: null,
         async close() {
           await browser.close().catch(() => {});
           await xvfb.stop();

@@ -276,6 +276,14 @@ async function browserChecks(name, root) {
     await session?.close();
     await server.close();
   }
+  await check(`${name}: nothing left behind: no X server, no profile`, async () => {
+    assert.ok(session !== null);
+    if (session.display !== null) {
+      assert.equal(fs.existsSync(`/tmp/.X11-unix/X${session.display.slice(1)}`), false, `X server ${session.display}`);
+    }
+    if (session.profile !== null) assert.equal(fs.existsSync(session.profile), false, session.profile);
+    assert.equal(session.browser.connected, false);
+  });
 }
 
 async function offlineCheck(name, root) {
