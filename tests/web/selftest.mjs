@@ -113,8 +113,14 @@ async function nodeChecks(root) {
   });
 
   await check('png: every filter, RGB, RGBA, grey, grey+alpha and palette decode to known pixels', async () => {
-    const width = 7, height = 11;
-    const rgba = Array.from({ length: width * height * 4 }, (_, i) => (i * 37 + (i >> 3) * 11) & 0xff);
+    // Random samples, from a fixed seed, many enough to meet the Paeth
+    // predictor's ties.
+    const width = 61, height = 37;
+    let seed = 12345;
+    const rgba = Array.from({ length: width * height * 4 }, () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed >> 23;
+    });
     const pick = (channels) => rgba.filter((_, i) => i % 4 < channels);
     const expectRgba = (image, toRgba) => {
       assert.equal(image.width, width);
