@@ -1,0 +1,333 @@
+// Checks the harness itself, not the program: the server, the PNG code, and
+// every browser helper in each browser, against stand-in pages made in a
+// temporary folder. Exit status 0 only when every check passes.
+// Usage: node selftest.mjs [chromium] [firefox]
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { launch, browserNames } from './browsers.mjs';
+import { serve } from './server.mjs';
+import { watchConsole } from './console.mjs';
+import { clickAt, tapAt, press } from './input.mjs';
+import { grantClipboard, readClipboard, pasteClipboard } from './clipboard.mjs';
+import { emulate, phone, doubleDensity } from './viewport.mjs';
+import { grabElement } from './screenshot.mjs';
+import { decodePng, encodePng } from './png.mjs';
+import { compareRects, scaleRect } from './compare.mjs';
+import { writeStandins, canvas, quarterColour, restColour } from './standins.mjs';
+
+const failures = [];
+async function check(name, body) {
+  try {
+    const note = await body();
+    console.log(`PASS ${name}${note ? ` (${note})` : ''}`);
+  } catch (err) {
+    failures.push(name);
+    console.log(`FAIL ${name}\n  ${String(err.stack ?? err).split('\n').slice(0, 12).join('\n  ')}`);
+  }
+}
+
+// A raw request, so that '..' reaches the server as typed (fetch would
+// normalise it away).
+function rawGet(port, target) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(port, '127.0.0.1', () => {
+      socket.write(`GET ${target} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n`);
+    });
+    let reply = '';
+    socket.on('data', (chunk) => { reply += chunk; });
+    socket.on('end', () => resolve(Number(reply.split(' ')[1])));
+    socket.on('error', reject);
+  });
+}
+
+// A PNG written the long way, each row with its own filter type (row % 5),
+// so that the decoder meets every filter with known pixels behind it.
+function filteredPng(width, height, colour, channels, samples, extraChunks = []) {
+  const stride = width * channels;
+  const raw = Buffer.alloc(height * (stride + 1));
+  const at = (x, y) => (x < 0 || y < 0 ? 0 : samples[y * stride + x]);
+  for (let y = 0; y < height; y++) {
+    const filter = y % 5;
+    raw[y * (stride + 1)] = filter;
+    for (let i = 0; i < stride; i++) {
+      const a = at(i - channels, y), b = at(i, y - 1), c = at(i - channels, y - 1);
+      const p = a + b - c;
+      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      raw[y * (stride + 1) + 1 + i] = (at(i, y) - predictor) & 0xff;
+    }
+  }
+  const chunk = (type, body) => {
+    const head = Buffer.alloc(8);
+    head.writeUInt32BE(body.length, 0);
+    head.write(type, 4, 'latin1');
+    return Buffer.concat([head, body, Buffer.alloc(4)]); // the decoder does not check CRCs
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8;
+  header[9] = colour;
+  return Buffer.concat([
+    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
+    ...extraChunks.map(([type, body]) => chunk(type, body)),
+    chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
+
+function pixel(image, x, y) {
+  return Array.from(image.data.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 4));
+}
+
+async function nodeChecks(root) {
+  await check('server: each file type, 404, refused traversal, closed means refused', async () => {
+    const folder = path.join(root, 'served');
+    const types = {
+      'a.html': 'text/html', 'a.js': 'text/javascript', 'a.wasm': 'application/wasm',
+      'a.json': 'application/json', 'a.webmanifest': 'application/manifest+json', 'a.png': 'image/png',
+      'a.svg': 'image/svg+xml', 'a.ico': 'image/x-icon', 'a.txt': 'text/plain', 'a.ttf': 'font/ttf',
+    };
+    fs.mkdirSync(folder, { recursive: true });
+    for (const name of Object.keys(types)) fs.writeFileSync(path.join(folder, name), name);
+    fs.writeFileSync(path.join(root, 'outside.txt'), 'secret');
+    const server = await serve(folder);
+    try {
+      for (const [name, type] of Object.entries(types)) {
+        const reply = await fetch(server.url + name);
+        assert.equal(reply.status, 200, name);
+        assert.equal(reply.headers.get('content-type').split(';')[0], type, name);
+        assert.equal(await reply.text(), name);
+      }
+      assert.equal((await fetch(server.url + 'none.js')).status, 404);
+      for (const target of ['/../outside.txt', '/%2e%2e/outside.txt', '/..%2foutside.txt', '/a/../../outside.txt']) {
+        assert.equal(await rawGet(server.port, target), 403, target);
+      }
+    } finally {
+      await server.close();
+    }
+    await assert.rejects(fetch(server.url + 'a.html'));
+  });
+
+  await check('png: every filter, RGB, RGBA, grey, grey+alpha and palette decode to known pixels', async () => {
+    // Random samples, from a fixed seed, many enough to meet the Paeth
+    // predictor's ties.
+    const width = 61, height = 37;
+    let seed = 12345;
+    const rgba = Array.from({ length: width * height * 4 }, () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed >> 23;
+    });
+    const pick = (channels) => rgba.filter((_, i) => i % 4 < channels);
+    const expectRgba = (image, toRgba) => {
+      assert.equal(image.width, width);
+      assert.equal(image.height, height);
+      for (let p = 0; p < width * height; p++) assert.deepEqual(pixel(image, p % width, Math.floor(p / width)), toRgba(p), `pixel ${p}`);
+    };
+    expectRgba(decodePng(filteredPng(width, height, 6, 4, rgba)), (p) => rgba.slice(p * 4, p * 4 + 4));
+    expectRgba(decodePng(filteredPng(width, height, 2, 3, pick(3))), (p) => [...rgba.slice(p * 4, p * 4 + 3), 255]);
+    const grey = pick(1);
+    expectRgba(decodePng(filteredPng(width, height, 0, 1, grey)), (p) => [grey[p], grey[p], grey[p], 255]);
+    const greyAlpha = rgba.filter((_, i) => i % 4 < 2);
+    expectRgba(decodePng(filteredPng(width, height, 4, 2, greyAlpha)),
+      (p) => [greyAlpha[2 * p], greyAlpha[2 * p], greyAlpha[2 * p], greyAlpha[2 * p + 1]]);
+    const palette = Buffer.from([10, 20, 30, 40, 50, 60, 70, 80, 90]);
+    const indices = Array.from({ length: width * height }, (_, p) => p % 3);
+    expectRgba(decodePng(filteredPng(width, height, 3, 1, indices, [['PLTE', palette], ['tRNS', Buffer.from([128])]])),
+      (p) => [...palette.subarray(indices[p] * 3, indices[p] * 3 + 3), indices[p] === 0 ? 128 : 255]);
+    const image = { width, height, data: Uint8Array.from(rgba) };
+    assert.deepEqual(decodePng(encodePng(image)), image);
+  });
+
+  await check('compare: differing pixels counted per rectangle beyond the tolerance', async () => {
+    const make = () => ({ width: 10, height: 6, data: new Uint8Array(10 * 6 * 4).fill(100) });
+    const a = make(), b = make();
+    const set = (x, y, ch, value) => { b.data[(y * 10 + x) * 4 + ch] = value; };
+    set(1, 1, 0, 105); // within a tolerance of 5
+    set(2, 1, 1, 106); // just beyond it
+    set(8, 4, 3, 0); // alpha counts too
+    set(9, 5, 2, 255);
+    const rows = compareRects(a, b, [
+      { name: 'left', x: 0, y: 0, width: 5, height: 6 },
+      { name: 'corner', x: 8, y: 4, width: 2, height: 2 },
+      { name: 'whole', x: 0, y: 0, width: 10, height: 6 },
+    ], { tolerance: 5 });
+    assert.deepEqual(rows.map((r) => [r.name, r.differing, r.total, r.maxDelta]),
+      [['left', 1, 30, 6], ['corner', 2, 4, 155], ['whole', 3, 60, 155]]);
+    assert.equal(compareRects(a, b, [{ x: 0, y: 0, width: 10, height: 6 }])[0].differing, 4);
+    assert.throws(() => compareRects(a, b, [{ x: 6, y: 0, width: 5, height: 1 }]), /not inside/);
+    assert.deepEqual(scaleRect({ name: 'n', x: 3, y: 4, width: 10, height: 20 }, 2), { name: 'n', x: 6, y: 8, width: 20, height: 40 });
+  });
+}
+
+// What the stand-in canvas should look like at a density: the quarter
+// colour top left, the rest colour elsewhere.
+function expectedCanvas(dpr) {
+  const width = canvas.width * dpr, height = canvas.height * dpr;
+  const data = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      data.set([...(x < width / 2 && y < height / 2 ? quarterColour : restColour), 255], (y * width + x) * 4);
+    }
+  }
+  return { width, height, data };
+}
+
+async function browserChecks(name, root) {
+  const server = await serve(path.join(root, 'input'));
+  let session = null;
+  try {
+    session = await launch(name);
+    const page = await session.browser.newPage();
+    const log = watchConsole(page);
+    const lines = (regex, from) => log.lines.slice(from).map((l) => l.text).filter((t) => regex.test(t));
+    await page.goto(server.url);
+    const screen = await page.$('#screen');
+
+    await check(`${name}: WebGL in the page`, async () => {
+      const [, version] = await log.waitFor(/^ready dpr=1 webgl=(.*)$/);
+      assert.notEqual(version, 'none');
+      return version;
+    });
+
+    await check(`${name}: console lines waited for, and a timeout that names the last lines`, async () => {
+      const [, passed, failed] = await log.waitFor(/^Totals: (\d+) passed, (\d+) failed/, { timeoutMs: 5000 });
+      assert.deepEqual([passed, failed], ['3', '0']);
+      await assert.rejects(log.waitFor(/^never printed$/, { timeoutMs: 300 }), /no console line matching.*\n.*Totals: 3 passed/s);
+    });
+
+    await check(`${name}: mouse click at canvas coordinates`, async () => {
+      const from = log.lines.length;
+      await clickAt(page, screen, 120, 45);
+      await log.waitFor(/^click /, { from, timeoutMs: 5000 });
+      assert.deepEqual(lines(/^(mousedown|click) /, from), ['mousedown 120,45 mouse trusted', 'click 120,45 mouse trusted']);
+    });
+
+    await check(`${name}: touch tap at canvas coordinates`, async () => {
+      const from = log.lines.length;
+      await tapAt(page, screen, 200, 100);
+      await log.waitFor(/^click /, { from, timeoutMs: 5000 });
+      assert.deepEqual(lines(/^(touchstart|click) /, from), ['touchstart 200,100 trusted', 'click 200,100 touch trusted']);
+    });
+
+    await check(`${name}: keys Tab, arrows, Space, Enter, Shift+Tab, Control+A`, async () => {
+      await screen.focus();
+      const from = log.lines.length;
+      for (const key of ['Tab', 'ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'Space', 'Enter', 'Shift+Tab', 'Control+A']) {
+        await press(page, key);
+      }
+      await log.waitFor(/^key "a"/, { from, timeoutMs: 5000 });
+      assert.deepEqual(lines(/^key /, from), [
+        'key "Tab" Tab', 'key "ArrowDown" ArrowDown', 'key "ArrowUp" ArrowUp', 'key "ArrowLeft" ArrowLeft',
+        'key "ArrowRight" ArrowRight', 'key " " Space', 'key "Enter" Enter',
+        'key "Shift" ShiftLeft', 'key "Tab" Tab', 'key "Control" ControlLeft ctrl', 'key "a" KeyA ctrl',
+      ]);
+    });
+
+    await check(`${name}: the clipboard after the page copied, read and pasted`, async () => {
+      // A fresh text each run, so nothing left on a clipboard can pass.
+      const verdict = `Правилно! ${process.pid}-${Date.now()}`;
+      await page.evaluate((text) => { window.verdict = text; }, verdict);
+      await grantClipboard(page);
+      await screen.focus();
+      const from = log.lines.length;
+      await press(page, 'Control+C');
+      await log.waitFor(/^cop/, { from, timeoutMs: 5000 });
+      assert.deepEqual(lines(/^cop/, from), ['copied']);
+      assert.equal(await readClipboard(page), verdict);
+      assert.equal(await pasteClipboard(page), verdict);
+    });
+
+    await check(`${name}: screenshot of the canvas, decoded and compared`, async () => {
+      const { png, image } = await grabElement(screen);
+      const expected = expectedCanvas(1);
+      const whole = { name: 'canvas', x: 0, y: 0, width: canvas.width, height: canvas.height };
+      const [row] = compareRects(image, expected, [whole]);
+      assert.equal(row.differing, 0, `max delta ${row.maxDelta}`);
+      // The comparison sees a one-pixel shift of the quarter's edge.
+      const shifted = expectedCanvas(1);
+      for (let y = 0; y < canvas.height / 2; y++) shifted.data.set([...restColour, 255], (y * canvas.width + canvas.width / 2 - 1) * 4);
+      assert.equal(compareRects(image, shifted, [whole])[0].differing, canvas.height / 2);
+      return `colour type ${png[25]}`;
+    });
+
+    await check(`${name}: a 2x screen: density 2, canvas screenshot at device pixels`, async () => {
+      const seen = await emulate(page, doubleDensity);
+      const from = log.lines.length;
+      await page.reload();
+      await log.waitFor(/^ready dpr=2 /, { from, timeoutMs: 10000 });
+      assert.equal(seen.devicePixelRatio, 2);
+      const { image } = await grabElement(await page.$('#screen'));
+      assert.deepEqual([image.width, image.height], [canvas.width * 2, canvas.height * 2]);
+      const rects = [{ name: 'quarter', x: 0, y: 0, width: 200, height: 150 }, { name: 'rest', x: 200, y: 150, width: 200, height: 150 }];
+      for (const row of compareRects(image, expectedCanvas(2), rects.map((r) => scaleRect(r, 2)))) {
+        assert.equal(row.differing, 0, `${row.name}: max delta ${row.maxDelta}`);
+      }
+    });
+
+    await check(`${name}: a phone screen 360 CSS pixels wide`, async () => {
+      const seen = await emulate(page, phone);
+      assert.equal(seen.width, 360);
+      assert.equal(seen.devicePixelRatio, 3);
+      if (name === 'chromium') {
+        assert.equal(seen.coarsePointer, true);
+        assert.ok(seen.maxTouchPoints >= 1);
+      }
+      return Object.entries(seen).map(([key, value]) => `${key} ${value}`).join(', ');
+    });
+  } finally {
+    await session?.close();
+    await server.close();
+  }
+  await check(`${name}: nothing left behind: no X server, no profile`, async () => {
+    assert.ok(session !== null);
+    if (session.display !== null) {
+      assert.equal(fs.existsSync(`/tmp/.X11-unix/X${session.display.slice(1)}`), false, `X server ${session.display}`);
+    }
+    if (session.profile !== null) assert.equal(fs.existsSync(session.profile), false, session.profile);
+    assert.equal(session.browser.connected, false);
+  });
+}
+
+async function offlineCheck(name, root) {
+  await check(`${name}: after a first load the page loads again with the server gone`, async () => {
+    const server = await serve(path.join(root, 'offline'));
+    const session = await launch(name);
+    try {
+      const page = await session.browser.newPage();
+      await page.goto(server.url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await server.close();
+      await page.reload();
+      assert.equal(await page.$eval('#state', (e) => e.textContent), 'работи');
+      const another = await session.browser.newPage();
+      await another.goto(server.url);
+      assert.equal(await another.$eval('#state', (e) => e.textContent), 'работи');
+      // The server really is gone: a browser context without the worker fails.
+      const fresh = await (await session.browser.createBrowserContext()).newPage();
+      await assert.rejects(fresh.goto(server.url));
+    } finally {
+      await session.close();
+      await server.close();
+    }
+  });
+}
+
+const wanted = process.argv.slice(2);
+for (const name of wanted) if (!browserNames.includes(name)) throw new Error(`no browser named '${name}'`);
+const root = fs.mkdtempSync(path.join(os.tmpdir(), 'diodes-web-selftest-'));
+try {
+  writeStandins(root);
+  await nodeChecks(root);
+  for (const name of wanted.length > 0 ? wanted : browserNames) {
+    await browserChecks(name, root);
+    await offlineCheck(name, root);
+  }
+} finally {
+  fs.rmSync(root, { recursive: true, force: true });
+}
+console.log(failures.length === 0 ? 'all harness checks passed' : `${failures.length} failed: ${failures.join('; ')}`);
+process.exit(failures.length === 0 ? 0 : 1);
