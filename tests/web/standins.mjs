@@ -17,7 +17,9 @@ const inputPage = `<!doctype html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Стенд</title>
 <style>body { margin: 0 } #screen { position: absolute; left: ${canvas.left}px; top: ${canvas.top}px;
-  width: ${canvas.width}px; height: ${canvas.height}px }</style></head>
+  width: ${canvas.width}px; height: ${canvas.height}px }
+  /* Without this a focused canvas has the browser's focus ring in its screenshot. */
+  #screen:focus { outline: none }</style></head>
 <body><canvas id="screen" tabindex="0"></canvas>
 <script>
 const screen = document.getElementById('screen');
