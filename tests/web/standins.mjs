@@ -57,6 +57,8 @@ console.log('ready dpr=' + dpr + ' webgl=' + (gl ? gl.getParameter(gl.VERSION) :
 setTimeout(() => {
   console.log('********* Finished testing of tst_standin *********');
   console.log('Totals: 3 passed, 0 failed, 0 skipped, 0 blacklisted, 12ms');
+  // And a crash, as the program's run-time error ends it.
+  setTimeout(function crashOfTheStandin() { throw new Error('стенд: грешка'); });
 }, 400);
 </script></body></html>
 `;
