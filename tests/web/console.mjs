@@ -4,22 +4,23 @@
 
 // Starts listening at once (call before page.goto, or early lines are
 // lost). Each line is {type, text}; uncaught page errors come in as type
-// 'pageerror'. waitFor(regex) looks at lines already seen first, then at
+// 'pageerror', with its stack. waitFor(regex) looks at lines already seen first, then at
 // new ones, and resolves to the match; it rejects after timeoutMs with the
 // last lines, so a failing run shows why.
 export function watchConsole(page, { echo = false } = {}) {
   const lines = [];
   const waiters = new Set();
-  const add = (type, text) => {
+  const add = (type, text, stack) => {
     for (const text1 of String(text).split('\n')) {
-      const line = { type, text: text1 };
+      const line = stack ? { type, text: text1, stack } : { type, text: text1 };
       lines.push(line);
       if (echo) console.log(`  [page ${type}] ${text1}`);
       for (const waiter of waiters) waiter(line, lines.length - 1);
     }
   };
   const onConsole = (message) => add(message.type(), message.text());
-  const onError = (error) => add('pageerror', error?.message ?? error);
+  // The stack names the WebAssembly functions, for a crash's report.
+  const onError = (error) => add('pageerror', error?.message ?? error, error?.stack);
   page.on('console', onConsole);
   page.on('pageerror', onError);
 
@@ -33,7 +34,8 @@ export function watchConsole(page, { echo = false } = {}) {
     return new Promise((resolve, reject) => {
       const timer = setTimeout(() => {
         waiters.delete(waiter);
-        const tail = lines.slice(-15).map((l) => `  ${l.type}: ${l.text}`).join('\n');
+        const shown = (l) => (l.stack ? l.stack.split('\n').slice(0, 12).join('\n    ') : l.text);
+        const tail = lines.slice(-15).map((l) => `  ${l.type}: ${shown(l)}`).join('\n');
         reject(new Error(`no console line matching ${regex} in ${timeoutMs} ms; last lines:\n${tail}`));
       }, timeoutMs);
       const waiter = (line, index) => {

@@ -197,6 +197,12 @@ async function browserChecks(name, root) {
       const [, passed, failed] = await log.waitFor(/^Totals: (\d+) passed, (\d+) failed/, { timeoutMs: 5000 });
       assert.deepEqual([passed, failed], ['3', '0']);
       await assert.rejects(log.waitFor(/^never printed$/, { timeoutMs: 300 }), /no console line matching.*\n.*Totals: 3 passed/s);
+      await log.waitFor(/^Error: стенд: грешка$|^стенд: грешка$/, { timeoutMs: 5000 });
+      const crash = log.lines.find((l) => l.text.includes('стенд: грешка'));
+      assert.equal(crash.type, 'pageerror');
+      assert.match(crash.stack, /crashOfTheStandin/);
+      // from: a line printed before it does not count.
+      await assert.rejects(log.waitFor(/^ready /, { from: log.lines.length, timeoutMs: 300 }));
     });
 
     await check(`${name}: mouse click at canvas coordinates`, async () => {
@@ -242,6 +248,8 @@ async function browserChecks(name, root) {
     });
 
     await check(`${name}: screenshot of the canvas, decoded and compared`, async () => {
+      // Focused, as the program's canvas is through a round.
+      await screen.focus();
       const { png, image } = await grabElement(screen);
       const expected = expectedCanvas(1);
       const whole = { name: 'canvas', x: 0, y: 0, width: canvas.width, height: canvas.height };

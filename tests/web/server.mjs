@@ -95,6 +95,7 @@ export async function serve(folder, { headers = {} } = {}) {
     close() {
       closed ??= new Promise((resolve) => {
         server.close(() => resolve());
+        // Node 18's close() would wait for idle keep-alive connections.
         server.closeAllConnections();
       });
       return closed;

@@ -17,7 +17,9 @@ const inputPage = `<!doctype html>
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Стенд</title>
 <style>body { margin: 0 } #screen { position: absolute; left: ${canvas.left}px; top: ${canvas.top}px;
-  width: ${canvas.width}px; height: ${canvas.height}px }</style></head>
+  width: ${canvas.width}px; height: ${canvas.height}px }
+  /* Without this a focused canvas has the browser's focus ring in its screenshot. */
+  #screen:focus { outline: none }</style></head>
 <body><canvas id="screen" tabindex="0"></canvas>
 <script>
 const screen = document.getElementById('screen');
@@ -55,6 +57,8 @@ console.log('ready dpr=' + dpr + ' webgl=' + (gl ? gl.getParameter(gl.VERSION) :
 setTimeout(() => {
   console.log('********* Finished testing of tst_standin *********');
   console.log('Totals: 3 passed, 0 failed, 0 skipped, 0 blacklisted, 12ms');
+  // And a crash, as the program's run-time error ends it.
+  setTimeout(function crashOfTheStandin() { throw new Error('стенд: грешка'); });
 }, 400);
 </script></body></html>
 `;

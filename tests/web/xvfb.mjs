@@ -22,9 +22,13 @@ export async function startXvfb({ screen = '1920x1200x24', timeoutMs = 15000 } =
   }).catch((err) => { xvfb.kill(); throw err; });
   xvfb.removeAllListeners('exit');
   const ended = new Promise((resolve) => xvfb.once('exit', resolve));
+  // A test that throws past its cleanup still takes its X server with it.
+  const killOnExit = () => xvfb.kill('SIGTERM');
+  process.once('exit', killOnExit);
   return {
     display: `:${number}`,
     async stop() {
+      process.off('exit', killOnExit);
       if (xvfb.exitCode === null && xvfb.signalCode === null) xvfb.kill('SIGTERM');
       await ended;
     },
