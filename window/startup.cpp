@@ -27,7 +27,7 @@ void translateQtTexts()
         QCoreApplication::installTranslator(translator);
 }
 
-int runDiodes(const Catalogue &catalogue)
+int runDiodes(const Catalogue &catalogue) noexcept
 {
     translateQtTexts();
     Merovan window(catalogue);

@@ -7,5 +7,8 @@ struct Catalogue;
 void translateQtTexts();
 
 // Builds the window from the catalogue, loads the quiz, shows the window and
-// runs until it closes. Needs a QApplication.
-int runDiodes(const Catalogue &catalogue);
+// runs until it closes. Needs a QApplication. noexcept, so that no caller
+// ever catches around it: in the browser Qt leaves the event loop by
+// unwinding to the browser with the stack kept, and a catching caller would
+// first give back the stack that the window lives on.
+int runDiodes(const Catalogue &catalogue) noexcept;

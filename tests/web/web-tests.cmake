@@ -21,6 +21,6 @@ set(linux_only_tests
 add_library(yieldingsleep STATIC ${web_tests}/yieldingsleep.cpp)
 function(diodes_in_browsers test)
     target_link_libraries(${test} PRIVATE yieldingsleep)
-    target_link_options(${test} PRIVATE -sASYNCIFY -sEXIT_RUNTIME=1 -Wl,--wrap=nanosleep)
+    target_link_options(${test} PRIVATE -sASYNCIFY -Wl,--wrap=nanosleep)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
 endfunction()
