@@ -166,6 +166,8 @@ void TestQuiz::kindPickShowsItsStoreElement()
 // display that kept its old pixels after a pick would show there.
 void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 {
+    if (!QuizWindow::screenCanBeRead())
+        QSKIP("the screen cannot be read back here");
     QuizWindow quiz;
     QVERIFY(quiz.start());
     PictureBox *display = quiz.pictureDisplay();
@@ -205,6 +207,8 @@ void TestQuiz::lightArrowsTellLedFromPhotodiode_data()
 // their pixels show which one the display got.
 void TestQuiz::lightArrowsTellLedFromPhotodiode()
 {
+    if (!QuizWindow::screenCanBeRead())
+        QSKIP("the screen cannot be read back here");
     QFETCH(int, kindRow);
     QFETCH(bool, arrowsPointAway);
     QuizWindow quiz;

@@ -5,9 +5,9 @@ set(web_tests ${CMAKE_CURRENT_LIST_DIR})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${web_tests}/run_in_browsers.sh)
 
 # Not built or run in the browser, one line each with the reason:
-set(linux_only_tests
+set(tests_left_out
     tst_icons                   # checks the icon files a Linux build tool makes; the page's icons are those files
-    tst_runtimeerrors           # starts the program as processes of its own: a page has no processes
+    tst_runtimeerrors           # starts the program as processes of its own: web_runtime_errors plays its catalogues in the page
     tst_scaling                 # likewise, and the browser tests look at the page at 2x
     endtoend_play_a_round       # the Linux program on X; the browser tests play the page
     without_a_display           # a Linux check: the page is always its display
@@ -24,3 +24,12 @@ function(diodes_in_browsers test)
     target_link_options(${test} PRIVATE -sASYNCIFY -Wl,--wrap=nanosleep)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# The program's start-up with the faulty catalogues, as a page of its own,
+# each catalogue played in both browsers: the same message, then the page
+# says the program has ended.
+qt_add_executable(faultydiodes ${CMAKE_CURRENT_SOURCE_DIR}/faultydiodes.cpp)
+target_link_libraries(faultydiodes PRIVATE window Qt6::Test)
+add_test(NAME web_runtime_errors
+    COMMAND node ${web_tests}/runtime_errors.mjs ${CMAKE_BINARY_DIR}/page $<TARGET_FILE_DIR:faultydiodes>)
+set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT 600)
