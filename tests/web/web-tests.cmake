@@ -33,3 +33,7 @@ target_link_libraries(faultydiodes PRIVATE window Qt6::Test)
 add_test(NAME web_runtime_errors
     COMMAND node ${web_tests}/runtime_errors.mjs ${CMAKE_BINARY_DIR}/page $<TARGET_FILE_DIR:faultydiodes>)
 set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT 600)
+
+add_test(NAME web_zip
+    COMMAND bash ${web_tests}/check_zip.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-web.zip
+            ${CMAKE_BINARY_DIR}/page ${PROJECT_SOURCE_DIR}/LICENSE)
