@@ -24,3 +24,14 @@ function(diodes_in_browsers test)
     target_link_options(${test} PRIVATE -sASYNCIFY -Wl,--wrap=nanosleep)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# The page played in both browsers as the Linux program is played, its window
+# after the right answer compared with the Linux program's at the same moment.
+set(web_screens ${CMAKE_BINARY_DIR}/web-screens)
+file(MAKE_DIRECTORY ${web_screens})
+add_test(NAME web_linux_window
+    COMMAND bash ${web_tests}/../endtoend/play_a_round.sh ${DIODES_HOST_BUILD}/diodes ${web_screens}/linux.png)
+set_tests_properties(web_linux_window PROPERTIES TIMEOUT 180 FIXTURES_SETUP linux_window)
+add_test(NAME web_play_a_round
+    COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
+set_tests_properties(web_play_a_round PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED linux_window)
