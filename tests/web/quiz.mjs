@@ -67,8 +67,13 @@ export class Checks {
 }
 
 // Opens the page and waits until the program runs on its canvas.
-export async function openQuiz(page, url, { timeoutMs = 120000 } = {}) {
+export async function openQuiz(page, url, options) {
   await page.goto(url);
+  return quizStarted(page, options);
+}
+
+// Waits until the page, just opened or reloaded, runs the program; its canvas.
+export async function quizStarted(page, { timeoutMs = 120000 } = {}) {
   await grantClipboard(page);
   await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: timeoutMs });
   const state = await page.evaluate(() => document.body.dataset.state);

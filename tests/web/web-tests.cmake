@@ -35,3 +35,8 @@ set_tests_properties(web_linux_window PROPERTIES TIMEOUT 180 FIXTURES_SETUP linu
 add_test(NAME web_play_a_round
     COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
 set_tests_properties(web_play_a_round PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED linux_window)
+
+# After a first visit the page plays with the server gone, and a new build at
+# the same origin replaces the cached one.
+add_test(NAME web_offline COMMAND node ${web_tests}/offline.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_offline PROPERTIES TIMEOUT 600)
