@@ -13,12 +13,12 @@ import path from 'node:path';
 import { launch } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { watchConsole } from './console.mjs';
-import { press, tapAt } from './input.mjs';
+import { press } from './input.mjs';
 import { decodePng, encodePng } from './png.mjs';
 import { differenceImage } from './compare.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, pictureColours, texts,
+  Checks, at, browsersFrom, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
 } from './quiz.mjs';
 
 const { browsers, rest: [pageFolder, linuxScreenshot] } = browsersFrom(process.argv.slice(2));
@@ -166,8 +166,8 @@ async function playRound(page, browserName, canvas) {
   await expect(texts.right, 'right answer');
 
   // A wrong one: the same kind with the first definition, picked and checked by touch.
-  await tapAt(page, canvas, ...at.definitionRow0);
-  await tapAt(page, canvas, ...at.checkButton);
+  await tap(page, canvas, at.definitionRow0);
+  await tap(page, canvas, at.checkButton);
   await expect(texts.wrong, 'wrong answer, tapped');
 
   // Clearing keeps the picture and asks for a new choice; a kind alone is incomplete.

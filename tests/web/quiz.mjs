@@ -3,7 +3,7 @@
 // clipboard as a pupil would copy it, and a list of named checks that ends the
 // test with exit status 1 when any failed.
 import { browserNames } from './browsers.mjs';
-import { clickAt, press } from './input.mjs';
+import { clickAt, press, tapAt } from './input.mjs';
 import { grantClipboard, readClipboard } from './clipboard.mjs';
 import { grabElement } from './screenshot.mjs';
 
@@ -86,6 +86,10 @@ export async function quizStarted(page, { timeoutMs = 120000 } = {}) {
 
 export async function click(page, canvas, [x, y]) {
   await clickAt(page, canvas, x, y);
+}
+
+export async function tap(page, canvas, [x, y]) {
+  await tapAt(page, canvas, x, y);
 }
 
 // What the message box says, as the pupil could copy it out, or undefined

@@ -40,3 +40,7 @@ set_tests_properties(web_play_a_round PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED l
 # the same origin replaces the cached one.
 add_test(NAME web_offline COMMAND node ${web_tests}/offline.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_offline PROPERTIES TIMEOUT 600)
+
+# A phone 360 CSS pixels wide shows the whole window; a 2x screen draws it sharp.
+add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_screens PROPERTIES TIMEOUT 600)
