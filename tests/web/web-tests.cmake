@@ -44,3 +44,7 @@ set_tests_properties(web_offline PROPERTIES TIMEOUT 600)
 # A phone 360 CSS pixels wide shows the whole window; a 2x screen draws it sharp.
 add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_screens PROPERTIES TIMEOUT 600)
+
+# Without WebAssembly, WebGL or JavaScript the page says what it needs.
+add_test(NAME web_unsupported COMMAND node ${web_tests}/unsupported.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_unsupported PROPERTIES TIMEOUT 600)
