@@ -61,6 +61,8 @@ for set in "$@"; do
         # it has WebGL). npm comes with a Node.js that is not Debian's.
         packages+=(emscripten qt6-base-dev-tools ninja-build dpkg-dev fonttools brotli unzip)
         packages+=(nodejs chromium firefox-esr xvfb xauth imagemagick)
+        # The Linux window the page is compared with is played as on Linux.
+        packages+=(xdotool xclip)
         command -v npm >/dev/null || packages+=(npm)
         ;;
     *)

@@ -36,8 +36,10 @@ const firefoxPrefs = {
 
 // Resolves to {name, browser, display, profile, close()}; close() ends the
 // browser and its X server and removes the profile. options.viewport is
-// puppeteer's defaultViewport (null keeps the window's own size).
-export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = 120000 } = {}) {
+// puppeteer's defaultViewport (null keeps the window's own size);
+// options.firefoxPrefs adds Firefox preferences (e.g. JavaScript off, which
+// WebDriver BiDi cannot switch per page).
+export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = 120000, firefoxPrefs: morePrefs = {} } = {}) {
   if (name === 'chromium') {
     // A new empty profile each time: no cache, service worker or permission
     // survives from an earlier run.
@@ -68,7 +70,7 @@ export async function launch(name, { viewport = { width: 1280, height: 900 }, pr
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
         headless: false,
         env: { ...process.env, DISPLAY: xvfb.display, MOZ_ENABLE_WAYLAND: '0' },
-        extraPrefsFirefox: firefoxPrefs,
+        extraPrefsFirefox: { ...firefoxPrefs, ...morePrefs },
         defaultViewport: viewport,
         protocolTimeout,
       });

@@ -47,7 +47,9 @@ export function resolveInside(root, urlPath) {
 // path asked for, so a test can tell what came from the network. close() stops
 // listening and cuts open keep-alive connections at once, which is what the
 // offline test needs: afterwards every request to the origin fails.
-export async function serve(folder, { headers = {} } = {}) {
+// port 0 lets the system pick one; a test that must serve a second folder at
+// the same origin (a new build of the page) passes the first one's port.
+export async function serve(folder, { headers = {}, port: wanted = 0 } = {}) {
   const root = path.resolve(folder);
   const requests = [];
   const server = http.createServer((req, res) => {
@@ -84,7 +86,7 @@ export async function serve(folder, { headers = {} } = {}) {
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', resolve);
+    server.listen(wanted, '127.0.0.1', resolve);
   });
   const { port } = server.address();
   let closed = null;

@@ -37,3 +37,27 @@ set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT 600)
 add_test(NAME web_zip
     COMMAND bash ${web_tests}/check_zip.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-web.zip
             ${CMAKE_BINARY_DIR}/page ${PROJECT_SOURCE_DIR}/LICENSE)
+
+# The page played in both browsers as the Linux program is played, its window
+# after the right answer compared with the Linux program's at the same moment.
+set(web_screens ${CMAKE_BINARY_DIR}/web-screens)
+file(MAKE_DIRECTORY ${web_screens})
+add_test(NAME web_linux_window
+    COMMAND bash ${web_tests}/../endtoend/play_a_round.sh ${DIODES_HOST_BUILD}/diodes ${web_screens}/linux.png)
+set_tests_properties(web_linux_window PROPERTIES TIMEOUT 180 FIXTURES_SETUP linux_window)
+add_test(NAME web_play_a_round
+    COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
+set_tests_properties(web_play_a_round PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED linux_window)
+
+# After a first visit the page plays with the server gone, and a new build at
+# the same origin replaces the cached one.
+add_test(NAME web_offline COMMAND node ${web_tests}/offline.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_offline PROPERTIES TIMEOUT 600)
+
+# A phone 360 CSS pixels wide shows the whole window; a 2x screen draws it sharp.
+add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_screens PROPERTIES TIMEOUT 600)
+
+# Without WebAssembly, WebGL or JavaScript the page says what it needs.
+add_test(NAME web_unsupported COMMAND node ${web_tests}/unsupported.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_unsupported PROPERTIES TIMEOUT 600)

@@ -1,0 +1,223 @@
+// Plays in the page, in Chromium and in Firefox, the round that
+// tests/endtoend/play_a_round.sh plays in the Linux program: real clicks on
+// the rows and buttons, a touch tap, arrows, Tab, Space, Enter and Escape,
+// every verdict read back by copying the message box. The window after the
+// right answer must look like the Linux one at the same moment: each colour
+// the program gives its window, headings and buttons over the same
+// rectangle. The page itself: Bulgarian, the window's caption as its title,
+// the window at its own size and centred, a 32x32 icon.
+// Usage: node play_a_round.mjs PAGE_FOLDER LINUX_SCREENSHOT.png [chromium|firefox]
+// (tests/endtoend/play_a_round.sh's second argument makes the screenshot.)
+import fs from 'node:fs';
+import path from 'node:path';
+import { launch } from './browsers.mjs';
+import { serve } from './server.mjs';
+import { watchConsole } from './console.mjs';
+import { press } from './input.mjs';
+import { decodePng, encodePng } from './png.mjs';
+import { differenceImage } from './compare.mjs';
+import { grabElement } from './screenshot.mjs';
+import {
+  Checks, at, browsersFrom, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
+} from './quiz.mjs';
+
+const { browsers, rest: [pageFolder, linuxScreenshot] } = browsersFrom(process.argv.slice(2));
+if (!pageFolder || !linuxScreenshot) {
+  console.error('usage: node play_a_round.mjs PAGE_FOLDER LINUX_SCREENSHOT.png [chromium|firefox]');
+  process.exit(2);
+}
+const linux = decodePng(fs.readFileSync(linuxScreenshot));
+const checks = new Checks();
+
+// The colours the program itself gives its window, headings and buttons.
+// The white of lists and text boxes, frames and scroll bars are the
+// platform's, and glyphs come from different rasterisers: those are counted
+// as differing pixels, not compared.
+const programColours = [
+  ['window', 0xc0, 0xc0, 0xff], ['headings', 0xff, 0xc0, 0x80],
+  ['check button', 0x00, 0xff, 0x00], ['clear button', 0xff, 0x00, 0x00],
+];
+
+function span(image, [r, g, b]) {
+  let left = Infinity, top = Infinity, right = -1, bottom = -1, count = 0;
+  const mask = new Uint8Array(image.width * image.height);
+  for (let y = 0; y < image.height; y++) {
+    for (let x = 0; x < image.width; x++) {
+      const i = (y * image.width + x) * 4;
+      if (image.data[i] === r && image.data[i + 1] === g && image.data[i + 2] === b) {
+        mask[y * image.width + x] = 1;
+        count++;
+        left = Math.min(left, x); right = Math.max(right, x);
+        top = Math.min(top, y); bottom = Math.max(bottom, y);
+      }
+    }
+  }
+  return { mask, count, rect: count ? [left, top, right, bottom].join(',') : 'none' };
+}
+
+function compareWithLinux(shot, browserName) {
+  if (!checks.check(`${browserName}: the screenshot is the window's size`,
+    shot.width === linux.width && shot.height === linux.height,
+    `${shot.width}x${shot.height} in the page, ${linux.width}x${linux.height} on Linux`)) return;
+  for (const [name, ...rgb] of programColours) {
+    const inPage = span(shot, rgb), onLinux = span(linux, rgb);
+    let both = 0, either = 0;
+    for (let i = 0; i < inPage.mask.length; i++) {
+      both += inPage.mask[i] & onLinux.mask[i];
+      either += inPage.mask[i] | onLinux.mask[i];
+    }
+    const overlap = either ? both / either : 0;
+    const hex = rgb.map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
+    checks.check(`${browserName}: ${name} #${hex} spans the same rectangle as on Linux, ≥85% of its pixels in the same places`,
+      inPage.rect === onLinux.rect && overlap >= 0.85,
+      `rectangle ${inPage.rect} in the page, ${onLinux.rect} on Linux; ${inPage.count} and ${onLinux.count} pixels, `
+      + `${Math.round(overlap * 100)}% in the same places`);
+  }
+  let differing = 0;
+  for (let i = 0; i < shot.data.length; i += 4) {
+    const delta = Math.max(...[0, 1, 2].map((c) => Math.abs(shot.data[i + c] - linux.data[i + c])));
+    if (delta > 25) differing++;
+  }
+  console.log(`  ${browserName}: pixels that differ from Linux by more than 10%: ${differing} of ${shot.width * shot.height}`);
+  const folder = path.dirname(path.resolve(linuxScreenshot));
+  fs.writeFileSync(path.join(folder, `${browserName}.png`), encodePng(shot));
+  fs.writeFileSync(path.join(folder, `${browserName}-difference.png`), encodePng(differenceImage(linux, shot, { tolerance: 25 })));
+  console.log(`  the page's window and where it differs: ${folder}/${browserName}.png, ${browserName}-difference.png`);
+}
+
+async function checkPage(page, browserName) {
+  const seen = await page.evaluate(() => {
+    const rect = document.getElementById('screen').getBoundingClientRect();
+    const icon = document.querySelector('link[rel~="icon"]');
+    return {
+      lang: document.documentElement.lang,
+      title: document.title.replace(/\u00a0/g, ' '),
+      rect: { left: rect.left, top: rect.top, width: rect.width, height: rect.height },
+      viewport: { width: document.documentElement.clientWidth, height: document.documentElement.clientHeight },
+      icon: icon ? icon.href : null,
+    };
+  });
+  checks.check(`${browserName}: the page is in Bulgarian`, seen.lang === 'bg', `lang="${seen.lang}"`);
+  checks.check(`${browserName}: the page's title is the window's caption`, seen.title === texts.caption,
+    JSON.stringify(seen.title));
+  const { rect, viewport } = seen;
+  checks.check(`${browserName}: the window is 609x345 CSS pixels`, rect.width === 609 && rect.height === 345,
+    `${rect.width}x${rect.height}`);
+  const offCentre = [rect.left * 2 + rect.width - viewport.width, rect.top * 2 + rect.height - viewport.height];
+  checks.check(`${browserName}: the window is centred in the page`, offCentre.every((d) => Math.abs(d) <= 1),
+    `at ${rect.left},${rect.top} in ${viewport.width}x${viewport.height}`);
+  let icon = null;
+  if (seen.icon) {
+    const bytes = await page.evaluate(async (href) => {
+      const response = await fetch(href);
+      return response.ok ? Array.from(new Uint8Array(await response.arrayBuffer())) : null;
+    }, seen.icon);
+    try { icon = bytes && decodePng(Buffer.from(bytes)); } catch { icon = null; }
+  }
+  checks.check(`${browserName}: the page's icon is a 32x32 PNG`, icon !== null && icon.width === 32 && icon.height === 32,
+    icon ? `${seen.icon}: ${icon.width}x${icon.height}` : `${seen.icon}: no PNG`);
+}
+
+// puppeteer's 'NumpadEnter' is the keypad's Enter over DevTools; over BiDi
+// press() sends 'Enter' as the keypad's.
+const keypadEnter = (page) => (page.browser().protocol === 'webDriverBiDi' ? 'Enter' : 'NumpadEnter');
+
+async function keys(page, ...names) {
+  for (const name of names) {
+    await press(page, name);
+    await new Promise((resolve) => setTimeout(resolve, 80));
+  }
+}
+
+async function playRound(page, browserName, canvas) {
+  const expect = (text, what, options) => expectMessage(checks, page, canvas, text, `${browserName}: ${what}`, options);
+  const expectPicture = async (what, test, described) => {
+    let colours;
+    const ok = await eventually(10, async () => {
+      colours = await pictureColours(canvas);
+      return test(colours) ? true : undefined;
+    });
+    checks.check(`${browserName}: ${what}: the picture display has ${described} colours`, ok === true, `${colours}`);
+  };
+
+  await expect(texts.assignment, 'at start', { firstLineOnly: true });
+  await expectPicture('at start, an empty picture display', (n) => n === 1, 'one');
+
+  await click(page, canvas, at.checkButton);
+  await expect(texts.incomplete, 'check with nothing chosen');
+
+  // A right answer: the light-emitting diode, its row reached with the arrow keys.
+  await click(page, canvas, at.kindRow0);
+  await keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown');
+  await expectPicture('after picking a kind, a picture', (n) => n > 8, 'more than 8');
+  await click(page, canvas, at.definitionRow0);
+  await keys(page, 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown');
+  await keys(page, 'Enter', 'Escape');
+  const before = (await grabElement(canvas)).png;
+  await click(page, canvas, at.checkButton);
+  // Once the answer shows, the window differs from the one before the press.
+  const shot = await eventually(10, async () => {
+    const now = await grabElement(canvas);
+    return now.png.equals(before) ? undefined : now.image;
+  });
+  if (checks.check(`${browserName}: the window changed when the check button was pressed`, shot !== undefined)) {
+    compareWithLinux(shot, browserName);
+  }
+  await expect(texts.right, 'right answer');
+
+  // A wrong one: the same kind with the first definition, picked and checked by touch.
+  await tap(page, canvas, at.definitionRow0);
+  await tap(page, canvas, at.checkButton);
+  await expect(texts.wrong, 'wrong answer, tapped');
+
+  // Clearing keeps the picture and asks for a new choice; a kind alone is incomplete.
+  const beforeClear = await pictureColours(canvas);
+  await click(page, canvas, at.clearButton);
+  await expect(texts.chooseAgain, 'after clearing');
+  const afterClear = await pictureColours(canvas);
+  checks.check(`${browserName}: clearing keeps the picture`, afterClear === beforeClear,
+    `${beforeClear} colours before, ${afterClear} after`);
+  await click(page, canvas, at.kindRow0);
+  await keys(page, 'Home', 'ArrowDown', 'ArrowDown', 'ArrowDown');
+  await click(page, canvas, at.checkButton);
+  await expect(texts.incomplete, 'kind only after clearing');
+  await expectPicture("the laser diode's photograph, in colour", (n) => n > 100, 'more than 100');
+
+  // Keyboard only: Tab to the check button and press it with Space.
+  await click(page, canvas, at.clearButton);
+  await expect(texts.chooseAgain, 'cleared before pressing with Space');
+  await keys(page, 'Tab', 'Tab', 'Tab', 'Space');
+  await expect(texts.incomplete, 'check pressed with Space');
+  await keys(page, 'Tab', 'Tab', 'Tab', 'Tab', keypadEnter(page));
+  await expect(texts.chooseAgain, 'clear pressed with the keypad Enter');
+  await keys(page, 'Tab', 'Tab', 'Tab', 'Enter');
+  await expect(texts.incomplete, 'check pressed with Return');
+
+  const state = await page.evaluate(() => document.body.dataset.state);
+  checks.check(`${browserName}: the program still runs after the round`, state === 'running', `data-state="${state}"`);
+}
+
+const server = await serve(pageFolder);
+try {
+  for (const browserName of browsers) {
+    console.log(`== ${browserName}`);
+    const run = await launch(browserName);
+    try {
+      const page = await run.browser.newPage();
+      const output = watchConsole(page);
+      try {
+        const canvas = await openQuiz(page, server.url);
+        await checkPage(page, browserName);
+        await playRound(page, browserName, canvas);
+      } catch (error) {
+        checks.check(`${browserName}: the round played to its end`, false, error.message);
+        console.log(output.text());
+      }
+    } finally {
+      await run.close();
+    }
+  }
+} finally {
+  await server.close();
+}
+checks.finish('play_a_round');

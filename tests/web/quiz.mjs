@@ -1,0 +1,147 @@
+// What the page tests share: the program's window on the page's canvas,
+// where its controls are inside it, its message box read back through the
+// clipboard as a pupil would copy it, and a list of named checks that ends the
+// test with exit status 1 when any failed.
+import { browserNames } from './browsers.mjs';
+import { clickAt, press, tapAt } from './input.mjs';
+import { grantClipboard, readClipboard } from './clipboard.mjs';
+import { grabElement } from './screenshot.mjs';
+
+// Points inside the window, in CSS pixels from its top-left corner: the same
+// as the Linux program is clicked at.
+export const at = {
+  kindRow0: [20, 70],
+  definitionRow0: [200, 70],
+  checkButton: [96, 188],
+  clearButton: [264, 188],
+  messageBox: [300, 260],
+};
+// The picture display's inner area.
+export const pictureArea = { x: 10, y: 210, width: 125, height: 109 };
+
+export const texts = {
+  caption: 'www.diodi.example  Физика - Полупроводникови диоди',
+  assignment: 'Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика.',
+  incomplete: 'Непълен избор!',
+  right: 'Название: светодиод \nОпределение: излъчва светлина при право свързване\nВерен избор',
+  wrong: 'Грешен избор!!!',
+  chooseAgain: 'Направете своя избор!',
+};
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Calls attempt until it returns something other than undefined, or until
+// the deadline; then the last value (or undefined).
+export async function eventually(seconds, attempt) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await attempt().catch(() => undefined);
+    if (value !== undefined || Date.now() > deadline) return value;
+    await sleep(200);
+  }
+}
+
+// The browsers to run in: those named after the test's own arguments
+// (chromium, firefox), or both.
+export function browsersFrom(args) {
+  const named = args.filter((a) => browserNames.includes(a));
+  return { browsers: named.length > 0 ? named : browserNames, rest: args.filter((a) => !browserNames.includes(a)) };
+}
+
+export class Checks {
+  constructor() { this.failed = []; }
+  check(what, ok, detail = '') {
+    console.log(`${ok ? 'PASS' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
+    if (!ok) this.failed.push(what);
+    return ok;
+  }
+  // Ends the process: exit status 0 only when every check passed.
+  finish(name) {
+    if (this.failed.length > 0) {
+      console.log(`${name}: ${this.failed.length} failed:\n  ${this.failed.join('\n  ')}`);
+      process.exit(1);
+    }
+    console.log(`${name}: all checks passed`);
+    process.exit(0);
+  }
+}
+
+// Opens the page and waits until the program runs on its canvas.
+export async function openQuiz(page, url, options) {
+  await page.goto(url);
+  return quizStarted(page, options);
+}
+
+// Waits until the page, just opened or reloaded, runs the program; its canvas.
+export async function quizStarted(page, { timeoutMs = 120000 } = {}) {
+  await grantClipboard(page);
+  await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: timeoutMs });
+  const state = await page.evaluate(() => document.body.dataset.state);
+  if (state !== 'running') {
+    const said = await page.evaluate(() => document.getElementById('message').textContent);
+    throw new Error(`the page is '${state}', saying '${said}'`);
+  }
+  return page.$('#screen');
+}
+
+export async function click(page, canvas, [x, y]) {
+  await clickAt(page, canvas, x, y);
+}
+
+export async function tap(page, canvas, [x, y]) {
+  await tapAt(page, canvas, x, y);
+}
+
+// What the message box says, as the pupil could copy it out, or undefined
+// when the copy cannot be read. A marker goes into the clipboard first, so
+// that an earlier copy never reads as this one. Trailing line ends are
+// dropped, as the Linux round's shell drops them from xclip's output.
+export async function messageText(page, canvas) {
+  const marker = `copy-not-made-${Math.random()}`;
+  await page.evaluate((m) => navigator.clipboard.writeText(m), marker);
+  if ((await eventually(5, async () => ((await readClipboard(page)) === marker ? true : undefined))) !== true) {
+    return undefined;
+  }
+  await click(page, canvas, at.messageBox);
+  await press(page, 'Control+A');
+  await press(page, 'Control+C');
+  const copied = await eventually(5, async () => {
+    const now = await readClipboard(page);
+    return now && now !== marker ? now : undefined;
+  });
+  return copied?.replace(/\n+$/, '');
+}
+
+// Reads the message box until it says expected (30 s at most); one check.
+export async function expectMessage(checks, page, canvas, expected, what, { firstLineOnly = false } = {}) {
+  let seen;
+  await eventually(30, async () => {
+    seen = await messageText(page, canvas);
+    if (firstLineOnly && seen !== undefined) seen = seen.split('\n')[0];
+    return seen === expected ? true : undefined;
+  });
+  return checks.check(`${what}: the message box says ${JSON.stringify(expected)}`, seen === expected,
+    seen === expected ? '' : `it says ${JSON.stringify(seen)}`);
+}
+
+// The number of distinct colours in a rectangle of a decoded picture.
+export function colourCount(image, { x, y, width, height }) {
+  const colours = new Set();
+  for (let row = y; row < y + height; row++) {
+    for (let col = x; col < x + width; col++) {
+      const i = (row * image.width + col) * 4;
+      colours.add((image.data[i] << 16) | (image.data[i + 1] << 8) | image.data[i + 2]);
+    }
+  }
+  return colours.size;
+}
+
+// The colours in the picture display, at the screen's density.
+export async function pictureColours(canvas, density = 1) {
+  const { image } = await grabElement(canvas);
+  const r = pictureArea;
+  return colourCount(image, {
+    x: Math.round(r.x * density), y: Math.round(r.y * density),
+    width: Math.round(r.width * density), height: Math.round(r.height * density),
+  });
+}

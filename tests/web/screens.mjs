@@ -1,0 +1,158 @@
+// The page on a phone and on a 2x screen, in Chromium and in Firefox.
+// Phone (360 CSS pixels wide): the whole window is on the screen and a tap
+// lands where it is aimed. Firefox is left out of the phone: it ignores the
+// page's viewport width under emulation, and the page cannot scale the
+// window down itself, since Qt 6.4 then shrinks its own screen to the scaled
+// size and cuts the window off (tried with a CSS transform and with zoom).
+// 2x: the canvas holds twice the window's pixels, the text is drawn at that
+// resolution (sharper than the 1x window enlarged), and a kind's picture shows.
+// Usage: node screens.mjs PAGE_FOLDER [chromium|firefox]
+import { launch } from './browsers.mjs';
+import { serve } from './server.mjs';
+import { watchConsole } from './console.mjs';
+import { press } from './input.mjs';
+import { emulate, phone, doubleDensity } from './viewport.mjs';
+import { grabElement } from './screenshot.mjs';
+import {
+  Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, pictureColours, tap, texts,
+} from './quiz.mjs';
+
+const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
+if (!pageFolder) {
+  console.error('usage: node screens.mjs PAGE_FOLDER [chromium|firefox]');
+  process.exit(2);
+}
+const checks = new Checks();
+
+// The big heading over the lists, in CSS pixels of the window.
+const heading = { x: 152, y: 0, width: 305, height: 22 };
+
+async function onPhone(run, url) {
+  const page = await run.browser.newPage();
+  const output = watchConsole(page);
+  try {
+    const seen = await emulate(page, phone);
+    console.log(`  ${run.name} as a phone: ${JSON.stringify(seen)}`);
+    const canvas = await openQuiz(page, url);
+    const fit = await page.evaluate(() => {
+      const r = document.getElementById('screen').getBoundingClientRect();
+      const v = window.visualViewport;
+      return {
+        window: [r.left, r.top, r.right, r.bottom].map((n) => Math.round(n * 10) / 10),
+        visible: [v.offsetLeft, v.offsetTop, v.offsetLeft + v.width, v.offsetTop + v.height].map((n) => Math.round(n * 10) / 10),
+        scale: v.scale,
+        cssSize: [r.width, r.height],
+      };
+    });
+    const [left, top, right, bottom] = fit.window, [vLeft, vTop, vRight, vBottom] = fit.visible;
+    checks.check(`${run.name}, phone 360 wide: the whole window is on the screen`,
+      left >= vLeft && top >= vTop && right <= vRight && bottom <= vBottom,
+      `window ${fit.window.join(',')}, visible ${fit.visible.join(',')} at scale ${fit.scale.toFixed(3)}`);
+    checks.check(`${run.name}, phone 360 wide: the window keeps its 609x345 CSS pixels`,
+      fit.cssSize[0] === 609 && fit.cssSize[1] === 345, fit.cssSize.join('x'));
+    await tap(page, canvas, at.checkButton);
+    await expectMessage(checks, page, canvas, texts.incomplete, `${run.name}, phone 360 wide: the check button tapped`);
+  } catch (error) {
+    checks.check(`${run.name}, phone: the page ran`, false, error.message);
+    console.log(output.text());
+  } finally {
+    await page.close();
+  }
+}
+
+function pixel(image, x, y) {
+  const i = (y * image.width + x) * 4;
+  return [image.data[i], image.data[i + 1], image.data[i + 2]];
+}
+
+// Over the heading at 2x (image enlarged by scale first): how many 2x2 blocks are not one colour (a 1x
+// window enlarged has none), and how many neighbouring pixels differ by half
+// the scale or more (a smooth enlargement has almost none).
+function detail(image, scale) {
+  const enlarged = (x, y) => pixel(image, Math.floor(x / scale), Math.floor(y / scale));
+  let blocks = 0, mixed = 0, sharp = 0;
+  const x0 = heading.x * 2, y0 = heading.y * 2, x1 = x0 + heading.width * 2, y1 = y0 + heading.height * 2;
+  for (let y = y0; y < y1; y += 2) {
+    for (let x = x0; x < x1; x += 2) {
+      blocks++;
+      const a = enlarged(x, y).join();
+      if ([[1, 0], [0, 1], [1, 1]].some(([dx, dy]) => enlarged(x + dx, y + dy).join() !== a)) mixed++;
+    }
+  }
+  for (let y = y0; y < y1; y++) {
+    for (let x = x0; x < x1 - 1; x++) {
+      const a = enlarged(x, y), b = enlarged(x + 1, y);
+      if (Math.max(...a.map((c, i) => Math.abs(c - b[i]))) >= 128) sharp++;
+    }
+  }
+  return { blocks, mixed, sharp };
+}
+
+async function atDensity(run, url, density) {
+  const page = await run.browser.newPage();
+  const output = watchConsole(page);
+  try {
+    await emulate(page, { ...doubleDensity, deviceScaleFactor: density });
+    const canvas = await openQuiz(page, url);
+    // The first paint is done once the assignment reads back.
+    await expectMessage(checks, page, canvas, texts.assignment, `${run.name} at ${density}x: at start`, { firstLineOnly: true });
+    const store = await canvas.evaluate((c) => [c.width, c.height]);
+    const { image } = await grabElement(canvas);
+    let pictured;
+    if (density === 2) {
+      await click(page, canvas, at.kindRow0);
+      for (let i = 0; i < 4; i++) await press(page, 'ArrowDown');
+      pictured = await eventually(10, async () => {
+        const n = await pictureColours(canvas, density);
+        return n > 8 ? n : undefined;
+      });
+    }
+    return { store, image, pictured };
+  } catch (error) {
+    checks.check(`${run.name} at ${density}x: the page ran`, false, error.message);
+    console.log(output.text());
+    return null;
+  } finally {
+    await page.close();
+  }
+}
+
+async function onDoubleDensity(run, url) {
+  const one = await atDensity(run, url, 1);
+  const two = await atDensity(run, url, 2);
+  if (!one || !two) return;
+  checks.check(`${run.name} at 2x: the canvas holds 1218x690 pixels`, two.store[0] === 1218 && two.store[1] === 690,
+    two.store.join('x'));
+  checks.check(`${run.name} at 2x: the screenshot of the window is 1218x690`, two.image.width === 1218 && two.image.height === 690,
+    `${two.image.width}x${two.image.height}`);
+  if (one.image.width !== 609 || two.image.width !== 1218) return;
+  const sharp = detail(two.image, 1), enlarged = detail(one.image, 2);
+  console.log(`  ${run.name}, the heading: at 2x ${JSON.stringify(sharp)}; the 1x window enlarged ${JSON.stringify(enlarged)}`);
+  checks.check(`${run.name} at 2x: the heading has detail finer than the 1x pixels (≥10% of 2x2 blocks not one colour)`,
+    sharp.mixed >= 0.1 * sharp.blocks, `${sharp.mixed} of ${sharp.blocks}; the 1x window enlarged: ${enlarged.mixed}`);
+  checks.check(`${run.name} at 2x: the heading's edges are as sharp as the 1x window's, enlarged`,
+    sharp.sharp >= enlarged.sharp, `${sharp.sharp} sharp edges at 2x, ${enlarged.sharp} in the 1x window enlarged`);
+  checks.check(`${run.name} at 2x: after picking a kind its picture shows`, two.pictured !== undefined,
+    `${two.pictured ?? 'too few'} colours in the picture display`);
+}
+
+const server = await serve(pageFolder);
+try {
+  for (const browserName of browsers) {
+    console.log(`== ${browserName}`);
+    const run = await launch(browserName);
+    try {
+      if (browserName === 'firefox') {
+        console.log('SKIP firefox, phone 360 wide: Firefox ignores the viewport width under emulation (see the top of screens.mjs)');
+      } else {
+        await onPhone(run, server.url);
+      }
+      await onDoubleDensity(run, server.url);
+    } finally {
+      await run.close();
+    }
+  }
+} finally {
+  await server.close();
+}
+checks.finish('screens');

@@ -1,0 +1,124 @@
+// A browser that cannot run the program gets a plain Bulgarian sentence
+// saying what it needs instead of an empty page, in Chromium and in Firefox:
+// without WebAssembly, without WebGL, and with JavaScript off (the page's
+// <noscript> sentence). Chromium switches JavaScript off per page; WebDriver
+// BiDi cannot, so Firefox is started with its javascript.enabled preference off.
+// Usage: node unsupported.mjs PAGE_FOLDER [chromium|firefox]
+import { launch } from './browsers.mjs';
+import { serve } from './server.mjs';
+import { Checks, browsersFrom, sleep } from './quiz.mjs';
+
+const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
+if (!pageFolder) {
+  console.error('usage: node unsupported.mjs PAGE_FOLDER [chromium|firefox]');
+  process.exit(2);
+}
+const checks = new Checks();
+
+const cases = [
+  {
+    name: 'without WebAssembly',
+    before: () => { delete window.WebAssembly; },
+    needs: 'WebAssembly',
+    oneSentence: true,
+  },
+  {
+    name: 'without WebGL',
+    before: () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return /webgl/i.test(type) ? null : getContext.call(this, type, ...rest);
+      };
+    },
+    needs: 'WebGL',
+    oneSentence: false,
+  },
+];
+
+const cyrillic = /[\u0400-\u04ff]/;
+// Sentence ends: . ! ? … followed by a blank or the end.
+const sentences = (text) => (text.trim().match(/[.!?…](\s|$)/g) ?? []).length;
+
+// What a pupil sees: the message, whether it and the canvas are displayed,
+// and the page's rendered text.
+const seenOnPage = (page) => page.evaluate(() => {
+  const shown = (element) => element !== null && element.getClientRects().length > 0
+    && getComputedStyle(element).visibility !== 'hidden';
+  const message = document.getElementById('message');
+  return {
+    state: document.body.dataset.state,
+    message: message.textContent,
+    messageShown: shown(message),
+    canvasShown: shown(document.getElementById('screen')),
+    progressShown: shown(document.getElementById('progress')),
+    noscript: [...document.querySelectorAll('noscript *')].filter(shown).map((e) => e.textContent.trim()),
+    text: document.body.innerText,
+  };
+});
+
+async function withoutFeature(run, url, test) {
+  const page = await run.browser.newPage();
+  try {
+    await page.evaluateOnNewDocument(test.before);
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: 60000 }).catch(() => {});
+    const seen = await seenOnPage(page);
+    const what = `${run.name}, ${test.name}`;
+    checks.check(`${what}: the page says the program cannot run (data-state "unsupported")`, seen.state === 'unsupported',
+      `data-state="${seen.state}"`);
+    checks.check(`${what}: a Bulgarian sentence naming ${test.needs} is shown`,
+      seen.messageShown && seen.message.includes(test.needs) && cyrillic.test(seen.message) && seen.text.includes(seen.message),
+      JSON.stringify(seen.message));
+    if (test.oneSentence) {
+      checks.check(`${what}: it is one sentence`, sentences(seen.message) === 1, `${sentences(seen.message)} sentences`);
+    }
+    checks.check(`${what}: neither the window nor the progress bar is shown`, !seen.canvasShown && !seen.progressShown,
+      `canvas ${seen.canvasShown ? 'shown' : 'hidden'}, progress ${seen.progressShown ? 'shown' : 'hidden'}`);
+  } finally {
+    await page.close();
+  }
+}
+
+async function withoutJavaScript(run, url) {
+  const page = await run.browser.newPage();
+  try {
+    if (run.name === 'chromium') await page.setJavaScriptEnabled(false);
+    await page.goto(url);
+    // Nothing on the page can change it: a moment for a script that would run anyway.
+    await sleep(1000);
+    const seen = await seenOnPage(page);
+    const what = `${run.name}, JavaScript off`;
+    checks.check(`${what}: no script ran (data-state still "loading")`, seen.state === 'loading', `data-state="${seen.state}"`);
+    const sentence = seen.noscript.find((text) => text.includes('JavaScript') && cyrillic.test(text));
+    checks.check(`${what}: a Bulgarian sentence asking for JavaScript is shown`,
+      sentence !== undefined && seen.text.includes(sentence), JSON.stringify(seen.noscript));
+    checks.check(`${what}: the window is not shown`, !seen.canvasShown);
+  } finally {
+    await page.close();
+  }
+}
+
+const server = await serve(pageFolder);
+try {
+  for (const browserName of browsers) {
+    console.log(`== ${browserName}`);
+    const run = await launch(browserName);
+    try {
+      for (const test of cases) await withoutFeature(run, server.url, test);
+      if (browserName === 'chromium') await withoutJavaScript(run, server.url);
+    } finally {
+      await run.close();
+    }
+    if (browserName === 'firefox') {
+      const noScript = await launch(browserName, { firefoxPrefs: { 'javascript.enabled': false } });
+      try {
+        await withoutJavaScript(noScript, server.url);
+      } finally {
+        await noScript.close();
+      }
+    }
+  }
+} finally {
+  await server.close();
+}
+checks.finish('unsupported');
