@@ -20,7 +20,6 @@ const cases = [
     name: 'without WebAssembly',
     before: () => { delete window.WebAssembly; },
     needs: 'WebAssembly',
-    oneSentence: true,
   },
   {
     name: 'without WebGL',
@@ -31,7 +30,6 @@ const cases = [
       };
     },
     needs: 'WebGL',
-    oneSentence: false,
   },
 ];
 
@@ -69,9 +67,7 @@ async function withoutFeature(run, url, test) {
     checks.check(`${what}: a Bulgarian sentence naming ${test.needs} is shown`,
       seen.messageShown && seen.message.includes(test.needs) && cyrillic.test(seen.message) && seen.text.includes(seen.message),
       JSON.stringify(seen.message));
-    if (test.oneSentence) {
-      checks.check(`${what}: it is one sentence`, sentences(seen.message) === 1, `${sentences(seen.message)} sentences`);
-    }
+    checks.check(`${what}: it is one sentence`, sentences(seen.message) === 1, `${sentences(seen.message)} sentences`);
     checks.check(`${what}: neither the window nor the progress bar is shown`, !seen.canvasShown && !seen.progressShown,
       `canvas ${seen.canvasShown ? 'shown' : 'hidden'}, progress ${seen.progressShown ? 'shown' : 'hidden'}`);
   } finally {
@@ -90,9 +86,11 @@ async function withoutJavaScript(run, url) {
     const what = `${run.name}, JavaScript off`;
     checks.check(`${what}: no script ran (data-state still "loading")`, seen.state === 'loading', `data-state="${seen.state}"`);
     const sentence = seen.noscript.find((text) => text.includes('JavaScript') && cyrillic.test(text));
-    checks.check(`${what}: a Bulgarian sentence asking for JavaScript is shown`,
-      sentence !== undefined && seen.text.includes(sentence), JSON.stringify(seen.noscript));
+    checks.check(`${what}: one Bulgarian sentence asking for JavaScript is shown`,
+      sentence !== undefined && seen.text.includes(sentence) && sentences(sentence) === 1, JSON.stringify(seen.noscript));
     checks.check(`${what}: the window is not shown`, !seen.canvasShown);
+    checks.check(`${what}: nothing else is shown, neither the loading text nor the progress bar`,
+      !seen.messageShown && !seen.progressShown, JSON.stringify(seen.text));
   } finally {
     await page.close();
   }
