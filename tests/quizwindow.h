@@ -7,6 +7,7 @@
 #include "merovan.h"
 #include "picturebox.h"
 #include "pick.h"
+#include "screenreadback.h"
 #include "textbox.h"
 
 #include <QApplication>
@@ -76,10 +77,6 @@ public:
     }
 
     void press(CommandButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    // Qt 6.4 for WebAssembly reads nothing back from the screen; in the
-    // browser the page tests compare screenshots of the page instead.
-    static bool screenCanBeRead() { return QGuiApplication::platformName() != u"wasm"; }
 
     // What the screen shows of the control now, as the window last put it
     // there: unlike grab(), which draws the control anew, this shows a

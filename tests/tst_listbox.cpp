@@ -1,6 +1,7 @@
 #include "listbox.h"
 #include "pick.h"
 #include "runtimeerror.h"
+#include "screenreadback.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -333,6 +334,8 @@ void TestListBox::pickStaysHighlightedWithoutTheKeyboard_data()
 // grey on white; the pupil must still see both picks after pressing a button.
 void TestListBox::pickStaysHighlightedWithoutTheKeyboard()
 {
+    if (!screenCanBeRead())
+        QSKIP("the screen cannot be read back here");
     QFETCH(bool, paletteBeforeTheList);
     const QPalette original = QApplication::palette();
     const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });

@@ -157,9 +157,9 @@ void TestPictures::denserCopiesShowTheSameDrawing_data()
     const QStringList names = {u"varicap"_s, u"schottky"_s, u"rectifier"_s, u"laser"_s, u"led"_s,
                                u"triac"_s, u"thyristor"_s, u"tunnel"_s, u"photodiode"_s, u"zener"_s};
     for (const QString &name : names)
-        for (const QString &ratio : {u"2x"_s, u"3x"_s})
-            QTest::addRow("%s_at_%s", qPrintable(name), qPrintable(ratio))
-                << u":/pictures/%1.png"_s.arg(name) << u":/pictures/%1@%2.png"_s.arg(name, ratio);
+        for (int ratio = 2; ratio <= LARGEST_STORED_RATIO; ++ratio)
+            QTest::addRow("%s_at_%dx", qPrintable(name), ratio)
+                << u":/pictures/%1.png"_s.arg(name) << u":/pictures/%1@%2x.png"_s.arg(name).arg(ratio);
 }
 
 // Shrunk to 1x, a denser copy is the 1x picture up to its softer edges

@@ -166,7 +166,7 @@ void TestQuiz::kindPickShowsItsStoreElement()
 // display that kept its old pixels after a pick would show there.
 void TestQuiz::pictureIsShownUnscaledFromTopLeft()
 {
-    if (!QuizWindow::screenCanBeRead())
+    if (!screenCanBeRead())
         QSKIP("the screen cannot be read back here");
     QuizWindow quiz;
     QVERIFY(quiz.start());
@@ -207,7 +207,7 @@ void TestQuiz::lightArrowsTellLedFromPhotodiode_data()
 // their pixels show which one the display got.
 void TestQuiz::lightArrowsTellLedFromPhotodiode()
 {
-    if (!QuizWindow::screenCanBeRead())
+    if (!screenCanBeRead())
         QSKIP("the screen cannot be read back here");
     QFETCH(int, kindRow);
     QFETCH(bool, arrowsPointAway);

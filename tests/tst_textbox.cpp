@@ -1,3 +1,4 @@
+#include "screenreadback.h"
 #include "textbox.h"
 
 #include <QCommonStyle>
@@ -232,6 +233,8 @@ void TestTextBox::scrollBarShowsWhatTheLastTextNeeds_data()
 // the window shows the scroll bar of a box that had the text when it was shown.
 void TestTextBox::scrollBarShowsWhatTheLastTextNeeds()
 {
+    if (!screenCanBeRead())
+        QSKIP("the screen cannot be read back here");
     QFETCH(QString, style);
     QFETCH(QString, before);
     QFETCH(QStringList, writes);

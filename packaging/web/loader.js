@@ -64,10 +64,14 @@
     }
 
     // Emscripten ends the program through quit(): with status 1 after a
-    // run-time error's message, or on a crash.
+    // run-time error's message, or on a crash. The first end is the one that
+    // counts: once ended, the browser's later events reach a stopped program,
+    // which Emscripten then reports as an abort.
+    let hasEnded = false;
     function ended(status, reason) {
-        if (status === 0)
+        if (status === 0 || hasEnded)
             return;
+        hasEnded = true;
         const crashed = !(reason && reason.name === 'ExitStatus');
         show('ended', crashed ? texts.crashed : texts.ended);
         document.getElementById('again').focus();
