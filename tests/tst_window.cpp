@@ -43,10 +43,16 @@ void TestWindow::frameAndCaption()
     QCOMPARE(window.minimumSize(), QSize(609, 345));
     QCOMPARE(window.maximumSize(), QSize(609, 345));
     const Qt::WindowFlags flags = window.windowFlags();
-    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    if (QGuiApplication::platformName() == u"wasm") {
+        // In the browser the page is the frame, and its title the caption.
+        QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+        QVERIFY(!flags.testFlag(Qt::WindowTitleHint));
+    } else {
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
     QVERIFY(window.windowTitle().endsWith(u"  Физика - Полупроводникови диоди"_s));
     QVERIFY(window.windowTitle().startsWith(u"www."_s));
     QVERIFY(!window.windowIcon().isNull());
@@ -317,6 +323,10 @@ void TestWindow::loadsBeforeShowing()
 
 void TestWindow::closingEndsTheProgram()
 {
+    // The page has no close box, and in the browser Qt's event loop never
+    // returns: it hands the page's thread back to the browser.
+    if (QGuiApplication::platformName() == u"wasm")
+        QSKIP("a program in the browser is not closed");
     bool visibleWhenShown = false;
     QTimer::singleShot(0, [&] {
         Merovan *shownWindow = startedWindow();
