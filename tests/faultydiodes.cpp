@@ -133,6 +133,10 @@ int main(int argc, char *argv[])
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
             ++messages;
             say(u"message: "_s + box->text().replace(u'\n', u" | "_s));
+            QStringList buttons;
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            say(u"buttons: "_s + buttons.join(u", "_s));
             describeWindow();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
             return;

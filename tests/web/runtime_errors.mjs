@@ -1,8 +1,8 @@
 // The program's start-up with faulty catalogues (faultydiodes), on the page
 // as a school gets it, in Chromium and in Firefox: the run-time error's
-// message is the one the desktop shows, and once it is answered the page
-// says in one sentence that the program has ended and offers to start it
-// again. Usage: node runtime_errors.mjs PAGE_FOLDER FAULTYDIODES_FOLDER
+// message is the one the desktop shows, with Qt's Bulgarian button, and
+// once it is answered the page says in one sentence that the program has
+// ended and offers to start it again. Usage: node runtime_errors.mjs PAGE_FOLDER FAULTYDIODES_FOLDER
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -61,6 +61,9 @@ try {
         const where = `${browserName}, ${catalogue.name}`;
         const [, message] = await output.waitFor(/^message: (.*)$/, { timeoutMs: 60000 });
         check(message === catalogue.message, `${where}: the message reads "${message}"`);
+        // Qt's own text on the button, in Bulgarian as on the desktop.
+        const [, buttons] = await output.waitFor(/^buttons: (.*)$/);
+        check(buttons === 'Добре', `${where}: the message's button reads "${buttons}"`);
         const [, shown] = await output.waitFor(/^window shown: (.*)$/);
         check(shown === catalogue.windowShown, `${where}: the window was shown: ${shown}`);
         await tab.waitForSelector('body[data-state="ended"]', { timeout: 30000 });

@@ -9,6 +9,7 @@ set(tests_left_out
     tst_icons                   # checks the icon files a Linux build tool makes; the page's icons are those files
     tst_runtimeerrors           # starts the program as processes of its own: web_runtime_errors plays its catalogues in the page
     tst_scaling                 # likewise, and the browser tests look at the page at 2x
+    tst_qttexts                 # runs the program's start-up to its end, and in the browser Qt's event loop never returns; web_runtime_errors reads the message's Bulgarian button
     endtoend_play_a_round       # the Linux program on X; the browser tests play the page
     without_a_display           # a Linux check: the page is always its display
     screenreader_play_a_round   # AT-SPI is Linux's; Qt 6.4 has no screen-reader bridge in the browser
@@ -17,11 +18,14 @@ set(tests_left_out
 
 # Qt Test waits for the window between rounds of events by sleeping; in the
 # browser the page's one thread must meanwhile go back to the browser, or no
-# paint, timer or input ever arrives. Asyncify lets a sleep do that.
+# paint, timer or input ever arrives. Asyncify lets a sleep do that. The test
+# programs are optimised lightly (-O1): no pupil downloads them, and
+# optimising a program with Asyncify for size takes a minute and a half
+# each, against a quarter of a minute.
 add_library(yieldingsleep STATIC ${web_tests}/yieldingsleep.cpp)
 function(diodes_in_browsers test)
     target_link_libraries(${test} PRIVATE yieldingsleep)
-    target_link_options(${test} PRIVATE -sASYNCIFY -Wl,--wrap=nanosleep)
+    target_link_options(${test} PRIVATE -sASYNCIFY -O1 -Wl,--wrap=nanosleep)
     set_tests_properties(${test} PROPERTIES TIMEOUT 600)
 endfunction()
 
