@@ -43,7 +43,7 @@ step linux-build bash -c '
     cmake --build "$0" --target kind-pictures icons diodes' "$tools"
 
 targets=(all page web-zip)
-$figures && targets=(page firstpaint_bare)
+$figures && targets=(page firstpaint_bare firstpaint_diodes)
 step web-build bash -c '
     "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
         -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" &&
