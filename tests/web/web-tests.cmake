@@ -65,3 +65,7 @@ set_tests_properties(web_screens PROPERTIES TIMEOUT 600)
 # Without WebAssembly, WebGL or JavaScript the page says what it needs.
 add_test(NAME web_unsupported COMMAND node ${web_tests}/unsupported.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_unsupported PROPERTIES TIMEOUT 600)
+
+# While the program downloads, the share loaded on the progress bar and in words.
+add_test(NAME web_loading COMMAND node ${web_tests}/loading.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_loading PROPERTIES TIMEOUT 300)
