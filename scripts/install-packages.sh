@@ -25,7 +25,8 @@ bookworm) liberation=fonts-liberation2 ;;
 *) liberation=fonts-liberation ;;
 esac
 
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev qt6-translations-l10n "$liberation" fontconfig)
+# Every build compiles through ccache (scripts/ccache-env.sh).
+packages=(cmake g++ make ccache qt6-base-dev qt6-svg-dev qt6-translations-l10n "$liberation" fontconfig)
 for set in "$@"; do
     case $set in
     headless)

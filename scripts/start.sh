@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-packages.sh headless
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target diodes -j"$(nproc)"
+bash scripts/linux-build.sh diodes
 # Without a login session (as root over ssh) there is no runtime folder, and
 # Qt would warn about it at every start: give the program a private one.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

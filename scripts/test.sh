@@ -25,13 +25,13 @@ run_tests() {
     return "$status"
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)"
+bash scripts/linux-build.sh
 plain_status=0
 run_tests build || plain_status=$?
 plain=$result
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIODES_SANITIZE=ON >/dev/null
+source scripts/ccache-env.sh
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIODES_SANITIZE=ON "${launcher[@]}" >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # Reports go to files as well, so that one from a process whose exit status
 # no test looks at (the program under the end-to-end test) still counts.

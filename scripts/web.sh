@@ -19,9 +19,10 @@ esac
 bash scripts/install-packages.sh web
 qt=$(bash scripts/web/build-qt.sh)
 source scripts/web/emscripten-env.sh
+source scripts/ccache-env.sh
 
 out=$root/build-web
-tools=$out/linux
+tools=$root/build
 logs=$out/logs
 mkdir -p "$logs"
 # Runs a step with its output in a log of its own, shown only on failure.
@@ -36,19 +37,19 @@ step() {
     fi
 }
 
-# A Linux build runs the build tools, which are Linux programs: the drawings
-# rasterised into PNGs and the icons; and it is the Linux window to compare with.
-step linux-build bash -c '
-    cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release &&
-    cmake --build "$0" --target kind-pictures icons diodes' "$tools"
+# The Linux build runs the build tools, which are Linux programs: the drawings
+# rasterised into PNGs and the icons; and it is the Linux window to compare
+# with. After the test command it is there already.
+step linux-build bash scripts/linux-build.sh kind-pictures icons diodes
 
 targets=(all page web-zip)
 $figures && targets=(page firstpaint_bare firstpaint_diodes)
-step web-build bash -c '
+step web-build env CCACHE_COMPILERCHECK="$emscripten_check" bash -c '
     "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" &&
+        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:5}" &&
     cmake --build "$1" --target $4' \
-    "$qt" "$out" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}"
+    "$qt" "$out" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}" \
+    "${launcher[@]}"
 
 # The browsers are driven from Node.js by the versions the lock file names.
 step npm bash -c 'cd tests/web && npm ci --no-audit --no-fund'

@@ -20,7 +20,7 @@ bash scripts/install-packages.sh windows
 qt=$(bash scripts/windows/build-qt.sh)
 
 out=$root/build-windows
-tools=$out/linux
+tools=$root/build
 logs=$out/logs
 mkdir -p "$logs"
 # Runs a step with its output in a log of its own, shown only on failure.
@@ -35,17 +35,12 @@ step() {
     fi
 }
 
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    export CCACHE_BASEDIR=$root
-fi
+source scripts/ccache-env.sh
 
-# A Linux build runs the build tools, which are Linux programs: the drawings
-# rasterised into PNGs and the .ico; and it is the Linux window to compare with.
-step linux-build bash -c '
-    cmake -S . -B "$0" -G Ninja -DCMAKE_BUILD_TYPE=Release "${@}" &&
-    cmake --build "$0" --target kind-pictures icons diodes' "$tools" "${launcher[@]}"
+# The Linux build runs the build tools, which are Linux programs: the drawings
+# rasterised into PNGs and the .ico; and it is the Linux window to compare
+# with. After the test command it is there already.
+step linux-build bash scripts/linux-build.sh kind-pictures icons diodes
 
 targets=(all installer zip)
 $figures && targets=(installer zip firstpaint_bare firstpaint_diodes)

@@ -72,8 +72,9 @@ set +e
         pyftsubset "$debian_src/src/3rdparty/wasm/${font##*/}" --output-file="$font" \
             --unicodes="$font_letters" --layout-features='*' --name-IDs='*' --hinting
     done
-    launcher=()
-    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # shellcheck source=scripts/ccache-env.sh
+    source "$here/../ccache-env.sh"
+    export CCACHE_COMPILERCHECK=$emscripten_check
     build=$cache/qt-wasm-build-$key
     rm -rf "$build" "$prefix"
     cmake -G Ninja -S "$src" -B "$build" \

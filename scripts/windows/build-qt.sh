@@ -55,8 +55,8 @@ set +e
 (
     set -e
     src=$(bash "$here/../qt-source.sh" "$version" "$cache")
-    launcher=()
-    command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # shellcheck source=scripts/ccache-env.sh
+    source "$here/../ccache-env.sh"
     build=$cache/qt-build-$key
     rm -rf "$build" "$prefix"
     # Qt's own toolchain file names this one: keep a copy beside the install.
