@@ -17,16 +17,24 @@ emscripten_check="string:$emscripten_versions"
 
 # Qt reads EMSCRIPTEN_ROOT from $EMSDK/.emscripten and expects emcc and the
 # CMake toolchain file under it; Debian keeps them in /usr/bin and
-# /usr/share/emscripten.
+# /usr/share/emscripten. The links are made anew whenever those versions
+# change, since a new emscripten may add or drop files; the versions are
+# written last, so that an interrupted making is made again.
 EMSDK=${XDG_CACHE_HOME:-$HOME/.cache}/diodes/emsdk
 export EMSDK
-if [ ! -x "$EMSDK/upstream/emscripten/emcc" ]; then
-    rm -rf "$EMSDK" && mkdir -p "$EMSDK/upstream/emscripten"
-    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
-    for entry in /usr/share/emscripten/*; do
-        ln -s "$entry" "$EMSDK/upstream/emscripten/"
-    done
-    for tool in emcc em++ emar emranlib emcmake; do
-        ln -s "/usr/bin/$tool" "$EMSDK/upstream/emscripten/$tool"
-    done
+if [ "$(cat "$EMSDK/versions" 2>/dev/null)" != "$emscripten_versions" ]; then
+    mkdir -p "${EMSDK%/*}"
+    (
+        flock 7
+        [ "$(cat "$EMSDK/versions" 2>/dev/null)" != "$emscripten_versions" ] || exit 0
+        rm -rf "$EMSDK" && mkdir -p "$EMSDK/upstream/emscripten"
+        echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$EMSDK/.emscripten"
+        for entry in /usr/share/emscripten/*; do
+            ln -s "$entry" "$EMSDK/upstream/emscripten/"
+        done
+        for tool in emcc em++ emar emranlib emcmake; do
+            ln -s "/usr/bin/$tool" "$EMSDK/upstream/emscripten/$tool"
+        done
+        printf '%s\n' "$emscripten_versions" >"$EMSDK/versions"
+    ) 7>"$EMSDK.lock"
 fi
