@@ -20,6 +20,7 @@ bash scripts/install-packages.sh web
 qt=$(bash scripts/web/build-qt.sh)
 source scripts/web/emscripten-env.sh
 source scripts/ccache-env.sh
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
 
 out=$root/build-web
 tools=$root/build
@@ -51,8 +52,11 @@ step web-build env CCACHE_COMPILERCHECK="$emscripten_check" bash -c '
     "$qt" "$out" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}" \
     "${launcher[@]}"
 
-# The browsers are driven from Node.js by the versions the lock file names.
-step npm bash -c 'cd tests/web && npm ci --no-audit --no-fund'
+# The browsers are driven from Node.js by the versions the lock file names,
+# taken from npm's cache, kept with the others, before the registry is asked;
+# a slow registry gets more and longer retries than npm's own two.
+step npm bash -c 'cd tests/web && npm ci --no-audit --no-fund --prefer-offline --cache "$0" \
+    --fetch-retries=5 --fetch-retry-mintimeout=20000 --fetch-retry-maxtimeout=120000' "$cache/npm"
 
 if $figures; then
     step figures node tests/web/figures.mjs "$out"
