@@ -75,15 +75,16 @@ mkdir -p "$cache"
 # /sys, /dev, /dev/pts and a fresh /dev/shm mounted: every mount and process
 # ends with it, whatever happens. With RUN set, the system is seen through an
 # overlay whose changes go to RUN/changes, so that the system stays as made.
-# Usage: enter SYSTEM RUN NETWORK COMMAND...
+# With CCACHE set, that host folder is root's ccache folder inside.
+# Usage: enter SYSTEM RUN NETWORK CCACHE COMMAND...
 enter() {
-    local system=$1 run=$2 network=$3
-    shift 3
+    local system=$1 run=$2 network=$3 ccache=$4
+    shift 4
     # shellcheck disable=SC2086 # $network is one option or none
     unshare --mount --pid --fork --kill-child $network -- bash -c '
         set -e
-        root=$1 run=$2
-        shift 2
+        root=$1 run=$2 ccache=$3
+        shift 3
         if [ -n "$run" ]; then
             mount -t overlay overlay -o "lowerdir=$root,upperdir=$run/changes,workdir=$run/work" "$run/root"
             root=$run/root
@@ -94,9 +95,13 @@ enter() {
         mount --bind /dev "$root/dev"
         mount --bind /dev/pts "$root/dev/pts"
         mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+        if [ -n "$ccache" ]; then
+            mkdir -p "$root/root/.cache/diodes/ccache"
+            mount --bind "$ccache" "$root/root/.cache/diodes/ccache"
+        fi
         exec chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-    ' enter "$system" "$run" "$@" &
+    ' enter "$system" "$run" "$ccache" "$@" &
     entered=$!
     local status=0
     wait "$entered" || status=$?
@@ -120,14 +125,14 @@ if [ ! -e "$system/.complete" ]; then
     cp /etc/resolv.conf "$system.new/etc/resolv.conf"
     mkdir -p "$system.new/root/setup"
     cp -r scripts "$system.new/root/setup/"
-    if ! enter "$system.new" "" "" bash /root/setup/scripts/install-packages.sh test >"$logs/packages.log" 2>&1; then
+    if ! enter "$system.new" "" "" "" bash /root/setup/scripts/install-packages.sh test >"$logs/packages.log" 2>&1; then
         cat "$system.new/root/setup/build/install-packages.log" >>"$logs/packages.log" 2>/dev/null || true
         tail -n 20 "$logs/packages.log" >&2
         echo "debian13.sh: installing the packages failed; the whole output is in $logs/packages.log" >&2
         exit 1
     fi
     cat "$system.new/root/setup/build/install-packages.log" >>"$logs/packages.log"
-    enter "$system.new" "" "" apt-get clean
+    enter "$system.new" "" "" "" apt-get clean
     rm -rf "$system.new/root/setup"
     touch "$system.new/.complete"
     rm -rf "$system"
@@ -154,11 +159,14 @@ else
 fi
 
 say "running bash scripts/test.sh inside (log: $logs/test.log)"
+# The builds inside compile through ccache into a host folder kept across
+# runs, beside the host's own: Debian 13's compiler and ccache differ.
+mkdir -p "$cache/ccache-debian13"
 status=0
 # Its own network namespace gives the X servers and D-Bus sessions inside
 # abstract sockets of their own, which a chroot alone would share with the
 # host's.
-enter "$system" "$run" --net bash -c 'cd /root/diodes && nice bash scripts/test.sh' >"$logs/test.log" 2>&1 ||
+enter "$system" "$run" --net "$cache/ccache-debian13" bash -c 'cd /root/diodes && nice bash scripts/test.sh' >"$logs/test.log" 2>&1 ||
     status=$?
 for build in build build-asan; do
     cp "$run/changes/root/diodes/$build/ctest.log" "$logs/$build-ctest.log" 2>/dev/null || true
