@@ -57,6 +57,10 @@ set +e
     src=$(bash "$here/../qt-source.sh" "$version" "$cache")
     # shellcheck source=scripts/ccache-env.sh
     source "$here/../ccache-env.sh"
+    # Qt builds with precompiled headers, which ccache serves only once told
+    # that no time macro or earlier #define changes what they hold: none of
+    # the Qt code built here uses __DATE__ or __TIME__.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros
     build=$cache/qt-build-$key
     rm -rf "$build" "$prefix"
     # Qt's own toolchain file names this one: keep a copy beside the install.
