@@ -93,10 +93,13 @@ fi
 log=$(cd "$(dirname "$0")/.." && pwd)/build/install-packages.log
 mkdir -p "$(dirname "$log")"
 echo "Installing from Debian: ${missing[*]} (apt's output: $log)"
-# env, not a plain assignment: sudo drops the caller's variables.
-if ! { "${sudo[@]}" apt-get update \
+# env, not a plain assignment: sudo drops the caller's variables. Another
+# apt at work on the machine (an unattended upgrade, a second script) is
+# waited for instead of failing at its lock.
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+if ! { "${sudo[@]}" apt-get "${wait_for_lock[@]}" update \
         && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+            apt-get "${wait_for_lock[@]}" install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     tail -n 20 "$log" >&2
     echo "Installing failed; apt's whole output is in $log" >&2
     exit 1
