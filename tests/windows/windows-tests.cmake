@@ -31,6 +31,11 @@ add_test(NAME windows_installer
             $<TARGET_FILE:diodes> ${PROJECT_VERSION})
 set_tests_properties(windows_play_a_round windows_installer windows_zip PROPERTIES TIMEOUT 300)
 
+# run_under_wine.sh itself: it must end with a Windows program's exit code.
+add_executable(exit_with ${windows_tests}/exit_with.cpp)
+add_test(NAME windows_exit_status
+    COMMAND bash ${windows_tests}/check_exit_status.sh $<TARGET_FILE:exit_with>)
+
 # The window's frame and its picked rows as Windows shows them, on Windows' own platform: the
 # offscreen one has no Windows window to read.
 diodes_add_test(NAME tst_nativelook_windows SOURCES ${windows_tests}/tst_nativelook_windows.cpp LIBS window user32)
