@@ -51,8 +51,11 @@ for set in "$@"; do
         ;;
     windows)
         # Cross-building for Windows from Debian's Qt source, packing the
-        # installer, and trying both under Wine on a private X server.
+        # installers (NSIS, and wixl for the MSI, with msitools and lnkinfo
+        # to read it and its shortcut back), and trying them under Wine on a
+        # private X server.
         packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools qt6-base-dev-tools ninja-build nsis dpkg-dev)
+        packages+=(wixl msitools liblnk-utils)
         packages+=(wine wine64 xvfb xauth xdotool xclip imagemagick unzip)
         ;;
     web)

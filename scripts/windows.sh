@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program for Windows, made on Debian 12 (as root): cross-builds one
 # self-contained diodes.exe with mingw-w64 against a static Qt built once from
-# Debian's own Qt source, makes the installer diodes-1.0-setup.exe and the
-# portable diodes-1.0-windows.zip in build-windows/, tests them under Wine on
-# a private X server. With --figures it tests nothing and prints instead the
-# files' sizes and the start-up time under Wine.
+# Debian's own Qt source, makes the installer diodes-1.0-setup.exe, the MSI
+# diodes-1.0.msi and the portable diodes-1.0-windows.zip in build-windows/,
+# tests them under Wine on a private X server. With --figures it tests
+# nothing and prints instead the files' sizes and the start-up time under
+# Wine.
 # Usage: windows.sh [--figures]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,8 +43,8 @@ source scripts/ccache-env.sh
 # with. After the test command it is there already.
 step linux-build bash scripts/linux-build.sh kind-pictures icons diodes
 
-targets=(all installer zip)
-$figures && targets=(installer zip firstpaint_bare firstpaint_diodes)
+targets=(all installer msi zip)
+$figures && targets=(installer msi zip firstpaint_bare firstpaint_diodes)
 step windows-build bash -c '
     "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:5}" &&

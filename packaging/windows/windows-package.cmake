@@ -1,8 +1,9 @@
 # The program for Windows: one self-contained diodes.exe (static Qt, GUI
 # subsystem, the hamburger as its icon, version information), the installer
-# diodes-VERSION-setup.exe made with NSIS and a portable zip, both with the
+# diodes-VERSION-setup.exe made with NSIS, the MSI diodes-VERSION.msi made
+# with wixl for deploying to a whole room, and a portable zip, all with the
 # licence and the third-party notice beside the program.
-#     cmake --build build-windows --target installer zip
+#     cmake --build build-windows --target installer msi zip
 
 set(DIODES_ICO ${DIODES_HOST_BUILD}/icons/diodes.ico)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/diodes.rc.in ${CMAKE_BINARY_DIR}/diodes.rc @ONLY)
@@ -40,6 +41,17 @@ add_custom_command(
     COMMENT "Making the installer with NSIS"
     VERBATIM)
 add_custom_target(installer DEPENDS ${installer})
+
+set(msi ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}.msi)
+add_custom_command(
+    OUTPUT ${msi}
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/make-msi.sh
+            ${msi} ${PROJECT_VERSION} $<TARGET_FILE:diodes> ${licences} ${DIODES_ICO}
+    DEPENDS diodes ${CMAKE_CURRENT_LIST_DIR}/make-msi.sh ${CMAKE_CURRENT_LIST_DIR}/diodes.wxs
+            ${licences}/LICENSE.txt ${licences}/THIRD-PARTY.txt ${DIODES_ICO}
+    COMMENT "Making the MSI with wixl"
+    VERBATIM)
+add_custom_target(msi DEPENDS ${msi})
 
 # The zip holds the three files side by side, with no folder around them.
 set(portable ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-windows.zip)

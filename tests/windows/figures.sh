@@ -14,6 +14,7 @@ runs=${RUNS:-11}
 size() { stat -c '%n %s' "$1" | awk '{ n = split($1, path, "/"); printf "%-28s %6.2f MiB\n", path[n], $2 / 1048576 }'; }
 size "$build/diodes.exe"
 size "$build/diodes-$version-setup.exe"
+size "$build/diodes-$version.msi"
 size "$build/diodes-$version-windows.zip"
 
 milliseconds() {

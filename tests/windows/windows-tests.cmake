@@ -8,7 +8,7 @@ set(tests_left_out
     endtoend_play_a_round       # the Linux program on X; windows_play_a_round plays diodes.exe
     without_a_display           # a Linux check: Windows always has its desktop
     screenreader_play_a_round   # AT-SPI is Linux's; Windows' UI Automation cannot be reached under Wine
-    package_check               # the Debian package; windows_installer checks the Windows one
+    package_check               # the Debian package; windows_installer and windows_msi check the Windows ones
 )
 
 # Qt is static: the offscreen platform the tests draw on must be linked in.
@@ -29,7 +29,10 @@ add_test(NAME windows_zip
 add_test(NAME windows_installer
     COMMAND bash ${windows_tests}/check_installer.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-setup.exe
             $<TARGET_FILE:diodes> ${PROJECT_VERSION})
-set_tests_properties(windows_play_a_round windows_installer windows_zip PROPERTIES TIMEOUT 300)
+add_test(NAME windows_msi
+    COMMAND bash ${windows_tests}/check_msi.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}.msi
+            $<TARGET_FILE:diodes> ${DIODES_HOST_BUILD}/icons/diodes.ico ${CMAKE_BINARY_DIR}/licences ${PROJECT_VERSION})
+set_tests_properties(windows_play_a_round windows_installer windows_msi windows_zip PROPERTIES TIMEOUT 300)
 
 # run_under_wine.sh itself: it must end with a Windows program's exit code.
 add_executable(exit_with ${windows_tests}/exit_with.cpp)
