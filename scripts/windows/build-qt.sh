@@ -16,8 +16,9 @@ toolchain=$here/mingw-toolchain.cmake
 # Debian's source has no wintab.h, hence no tablet events. Accessibility, the
 # Windows, Windows-Vista and Fusion styles, FreeType (the offscreen platform
 # of the tests draws with it), tree, table and tab widgets (the Vista style
-# names them without asking) and the main window with its tool bars and docks
-# (the widgets library does not build without tool bars) stay. Every Qt object is compiled in sections of
+# names them without asking, and its header the input dialog, which needs
+# combo and spin boxes) and the main window with its tool bars and docks (the
+# widgets library does not build without tool bars) stay. Every Qt object is compiled in sections of
 # its own and Qt's static Core hands --gc-sections on to whatever links it.
 # Built for size, as the browser's Qt is.
 options=(
@@ -48,15 +49,12 @@ options=(
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
-    -DFEATURE_combobox=OFF
     -DFEATURE_fontcombobox=OFF
-    -DFEATURE_spinbox=OFF
     -DFEATURE_datetimeedit=OFF
     -DFEATURE_calendarwidget=OFF
     -DFEATURE_filedialog=OFF
     -DFEATURE_fontdialog=OFF
     -DFEATURE_colordialog=OFF
-    -DFEATURE_inputdialog=OFF
     -DFEATURE_progressdialog=OFF
     -DFEATURE_errormessage=OFF
     -DFEATURE_wizard=OFF
