@@ -8,19 +8,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${Version}' libqt6core6)
 toolchain=$here/mingw-toolchain.cmake
 
-# Only what the program and its tests use: every cut below leaves out code
-# that a static link would still pull in through Qt's own references (the
-# styles, QApplication, the item editors of QStyledItemDelegate) or that is
-# compiled for nothing. OpenGL and Direct2D stay on: the Windows platform
-# plugin does not build without them or lacks its DirectWrite font database.
-# Debian's source has no wintab.h, hence no tablet events. Accessibility, the
-# Windows, Windows-Vista and Fusion styles, FreeType (the offscreen platform
-# of the tests draws with it), tree, table and tab widgets (the Vista style
-# names them without asking, and its header the input dialog, which needs
-# combo and spin boxes) and the main window with its tool bars and docks (the
-# widgets library does not build without tool bars) stay. Every Qt object is compiled in sections of
-# its own and Qt's static Core hands --gc-sections on to whatever links it.
-# Built for size, as the browser's Qt is.
+# Only what the program and its tests use: each cut leaves out code that a
+# static link would still take in through Qt's own references (the styles,
+# QApplication, QStyledItemDelegate's editors) or that nothing needs. Kept:
+# OpenGL and Direct2D (the Windows platform plugin does not build without
+# them or lacks its DirectWrite font database); accessibility; the Windows,
+# Vista and Fusion styles; FreeType (the tests' offscreen platform draws with
+# it); tree, table and tab widgets (the Vista style names them unasked); the
+# input dialog with combo and spin boxes (the Vista style's header includes
+# it); the main window, tool bars and docks (the widgets library does not
+# build without tool bars). Debian's source has no wintab.h, hence no tablet
+# events. Built for size, as the browser's Qt is; every object in sections of
+# its own, and Qt's static Core hands --gc-sections on to what links it.
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_static_runtime=ON
