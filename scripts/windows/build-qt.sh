@@ -8,13 +8,23 @@ here=$(cd "$(dirname "$0")" && pwd)
 version=$(dpkg-query -W -f='${Version}' libqt6core6)
 toolchain=$here/mingw-toolchain.cmake
 
-# Only what the program and its tests use. OpenGL and Direct2D stay on: the
-# Windows platform plugin does not build without them or lacks its DirectWrite
-# font database. Debian's source has no wintab.h, hence no tablet events.
+# Only what the program and its tests use: each cut leaves out code that a
+# static link would still take in through Qt's own references (the styles,
+# QApplication, QStyledItemDelegate's editors) or that nothing needs. Kept:
+# OpenGL and Direct2D (the Windows platform plugin does not build without
+# them or lacks its DirectWrite font database); accessibility; the Windows,
+# Vista and Fusion styles; FreeType (the tests' offscreen platform draws with
+# it); tree, table and tab widgets (the Vista style names them unasked); the
+# input dialog with combo and spin boxes (the Vista style's header includes
+# it); the main window, tool bars and docks (the widgets library does not
+# build without tool bars). Debian's source has no wintab.h, hence no tablet
+# events. Built for size, as the browser's Qt is; every object in sections of
+# its own, and Qt's static Core hands --gc-sections on to what links it.
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DFEATURE_static_runtime=ON
-    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_BUILD_TYPE=MinSizeRel
+    -DFEATURE_gc_binaries=ON
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DFEATURE_network=OFF
@@ -25,8 +35,38 @@ options=(
     -DFEATURE_xml=OFF
     -DFEATURE_jpeg=OFF
     -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
     -DFEATURE_vulkan=OFF
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_gestures=OFF
+    -DFEATURE_movie=OFF
+    -DFEATURE_systemtrayicon=OFF
+    -DFEATURE_mimetype_database=OFF
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_style_stylesheet=OFF
+    -DFEATURE_graphicsview=OFF
+    -DFEATURE_mdiarea=OFF
+    -DFEATURE_fontcombobox=OFF
+    -DFEATURE_datetimeedit=OFF
+    -DFEATURE_calendarwidget=OFF
+    -DFEATURE_filedialog=OFF
+    -DFEATURE_fontdialog=OFF
+    -DFEATURE_colordialog=OFF
+    -DFEATURE_progressdialog=OFF
+    -DFEATURE_errormessage=OFF
+    -DFEATURE_wizard=OFF
+    -DFEATURE_commandlinkbutton=OFF
+    -DFEATURE_toolbox=OFF
+    -DFEATURE_lcdnumber=OFF
+    -DFEATURE_dial=OFF
+    -DFEATURE_splashscreen=OFF
+    -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_syntaxhighlighter=OFF
+    -DFEATURE_textbrowser=OFF
+    -DFEATURE_columnview=OFF
+    -DFEATURE_undoview=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_harfbuzz=OFF
@@ -50,7 +90,7 @@ if [ -f "$prefix/complete" ]; then
 fi
 
 log=$cache/qt-build.log
-echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 15 minutes on 2 cores)" >&2
+echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 30 minutes on 2 idle cores)" >&2
 set +e
 (
     set -e
