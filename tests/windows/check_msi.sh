@@ -9,7 +9,7 @@
 # one, leaving one entry.
 # Usage: check_msi.sh diodes-VERSION.msi diodes.exe diodes.ico LICENCE_FOLDER VERSION
 set -euo pipefail
-msi=$1
+msi=$(realpath "$1")
 program=$2
 icon=$3
 licences=$4
@@ -25,7 +25,9 @@ folder="$drive_c/Program Files/$product"
 
 # ---- The tables.
 # A table's rows, without the three lines of column names, types and keys.
-rows() { msiinfo export "$msi" "$1" | tr -d '\r' | tail -n +4; }
+# msiinfo writes a table's streams into a folder named after it, in the
+# current one: the scratch folder.
+rows() { (cd "$work" && msiinfo export "$msi" "$1") | tr -d '\r' | tail -n +4; }
 # Column $3 of the row of table $1 whose first column is $2.
 cell() { rows "$1" | awk -F'\t' -v key="$2" -v column="$3" '$1 == key { print $column }'; }
 # A file or folder name, without the short name that may come before "|".
