@@ -2,7 +2,8 @@
 # run_under_wine.sh ends with the Windows program's exit code, also when
 # Wine's server kills Wine's own process at its end: it does that to a
 # process whose Linux side is still exiting half a second after its Windows
-# side ended, as on a busy machine, and a passed test then read as failed.
+# side ended, which a busy machine can bring about: a passed test then read
+# as failed.
 # Usage: check_exit_status.sh exit_with.exe
 set -euo pipefail
 program=$1

@@ -6,8 +6,8 @@
 # The status is the program's exit code as Wine's server recorded it, which
 # cmd writes down as soon as the program has ended, not the status of Wine's
 # own process: Wine's server kills (SIGKILL) a process whose Linux side is
-# still exiting half a second after its Windows side ended, which happens on
-# a busy machine, and a passed run then ends with 137.
+# still exiting half a second after its Windows side ended, which a busy
+# machine can bring about, and a passed run then ends with 137.
 set -u
 program=$1
 shift
