@@ -32,7 +32,9 @@ add_test(NAME windows_installer
 add_test(NAME windows_msi
     COMMAND bash ${windows_tests}/check_msi.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}.msi
             $<TARGET_FILE:diodes> ${DIODES_HOST_BUILD}/icons/diodes.ico ${CMAKE_BINARY_DIR}/licences ${PROJECT_VERSION})
-set_tests_properties(windows_play_a_round windows_installer windows_msi windows_zip PROPERTIES TIMEOUT 300)
+# Guards against a hang only: a round took up to 116 s with the machine's load
+# around 10, and Wine's first start in a new prefix takes longer still.
+set_tests_properties(windows_play_a_round windows_installer windows_msi windows_zip PROPERTIES TIMEOUT 900)
 
 # run_under_wine.sh itself: it must end with a Windows program's exit code.
 add_executable(exit_with ${windows_tests}/exit_with.cpp)
