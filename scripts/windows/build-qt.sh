@@ -18,11 +18,11 @@ toolchain=$here/mingw-toolchain.cmake
 # input dialog with combo and spin boxes (the Vista style's header includes
 # it); the main window, tool bars and docks (the widgets library does not
 # build without tool bars). Debian's source has no wintab.h, hence no tablet
-# events. MIME types, the file-system model and the unrolled SHA-3 go too:
-# only the file dialog, the completer's file names and hashing reach them.
-# Regular expressions stay (this Qt does not configure without PCRE2), and so
-# does double-conversion (with MinGW this Qt has no other way to read and
-# write numbers). Built for size, as the browser's Qt is; every object in sections of
+# events. MIME types and the unrolled SHA-3 go too: only the file dialog's
+# icons and hashing reach them. Kept: regular expressions (this Qt does not
+# configure without PCRE2), double-conversion (with MinGW this Qt has no
+# other way to read and write numbers) and the file-system model (Qt's
+# precompiled header for OpenGL widgets includes it). Built for size, as the browser's Qt is; every object in sections of
 # its own, and Qt's static Core hands --gc-sections on to what links it.
 options=(
     -DBUILD_SHARED_LIBS=OFF
@@ -72,7 +72,6 @@ options=(
     -DFEATURE_columnview=OFF
     -DFEATURE_undoview=OFF
     -DFEATURE_mimetype=OFF
-    -DFEATURE_filesystemmodel=OFF
     -DFEATURE_sha3_fast=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
