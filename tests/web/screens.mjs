@@ -16,6 +16,7 @@ import { grabElement } from './screenshot.mjs';
 import {
   Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, pictureColours, tap, texts,
 } from './quiz.mjs';
+import { hangGuardSeconds } from './hangguard.mjs';
 
 const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
 if (!pageFolder) {
@@ -102,7 +103,7 @@ async function atDensity(run, url, density) {
     if (density === 2) {
       await click(page, canvas, at.kindRow0);
       for (let i = 0; i < 4; i++) await press(page, 'ArrowDown');
-      pictured = await eventually(10, async () => {
+      pictured = await eventually(hangGuardSeconds, async () => {
         const n = await pictureColours(canvas, density);
         return n > 8 ? n : undefined;
       });
