@@ -12,3 +12,8 @@ bool displayAvailable(const char *programPath);
 inline constexpr Qt::WindowFlags desktopWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 Qt::WindowFlags windowFlagsOnThisDisplay();
+
+class QWidget;
+// Keeps the shown window whole when the display's scale changes under it
+// (a zoom in the browser).
+void repaintOnScaleChange(QWidget *window);

@@ -92,6 +92,38 @@
         end(texts.notStarted);
     }
 
+    // The screen's own device pixels per CSS pixel, zoom included: the
+    // browser's getter, on the window or on its prototype.
+    let ratio;
+    for (let object = window; object && !ratio; object = Object.getPrototypeOf(object))
+        ratio = Object.getOwnPropertyDescriptor(object, 'devicePixelRatio');
+    const screenRatio = () => ratio.get.call(window);
+
+    // Qt 6.4 lays the window out wrong below one device pixel per CSS pixel
+    // (a zoom under 100 %, or such a screen): it is told at least one, and
+    // the browser shrinks the picture to the screen.
+    function atLeastOneDevicePixel() {
+        if (ratio && ratio.get) {
+            Object.defineProperty(window, 'devicePixelRatio', {
+                configurable: true,
+                enumerable: ratio.enumerable,
+                get: () => Math.max(1, screenRatio()),
+            });
+        }
+    }
+
+    // Qt redraws for a new pixel ratio when the browser's window is resized,
+    // as a zoom does; a ratio that changes alone (the window moved to another
+    // screen) is passed on as a resize too.
+    function resizeOnRatioChange() {
+        if (!ratio || !ratio.get)
+            return;
+        matchMedia(`(resolution: ${screenRatio()}dppx)`).addEventListener('change', () => {
+            window.dispatchEvent(new Event('resize'));
+            resizeOnRatioChange();
+        }, { once: true });
+    }
+
     async function start() {
         if (typeof WebAssembly !== 'object')
             return show('unsupported', texts.noWebAssembly);
@@ -120,6 +152,8 @@
         }
         show('running', '');
         canvas.focus();
+        atLeastOneDevicePixel();
+        resizeOnRatioChange();
         try {
             await createQtAppInstance({
                 qtContainerElements: [canvas],

@@ -16,6 +16,7 @@ import { watchConsole } from './console.mjs';
 import { press } from './input.mjs';
 import { PNG } from 'pngjs';
 import { difference } from './compare.mjs';
+import { programColours, sharedShare, span } from './windowcolours.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
   Checks, at, browsersFrom, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
@@ -30,44 +31,13 @@ if (!pageFolder || !linuxScreenshot) {
 const linux = PNG.sync.read(fs.readFileSync(linuxScreenshot));
 const checks = new Checks();
 
-// The colours the program itself gives its window, headings and buttons.
-// The white of lists and text boxes, frames and scroll bars are the
-// platform's, and glyphs come from different rasterisers: those are counted
-// as differing pixels, not compared.
-const programColours = [
-  ['window', 0xc0, 0xc0, 0xff], ['headings', 0xff, 0xc0, 0x80],
-  ['check button', 0x00, 0xff, 0x00], ['clear button', 0xff, 0x00, 0x00],
-];
-
-function span(image, [r, g, b]) {
-  let left = Infinity, top = Infinity, right = -1, bottom = -1, count = 0;
-  const mask = new Uint8Array(image.width * image.height);
-  for (let y = 0; y < image.height; y++) {
-    for (let x = 0; x < image.width; x++) {
-      const i = (y * image.width + x) * 4;
-      if (image.data[i] === r && image.data[i + 1] === g && image.data[i + 2] === b) {
-        mask[y * image.width + x] = 1;
-        count++;
-        left = Math.min(left, x); right = Math.max(right, x);
-        top = Math.min(top, y); bottom = Math.max(bottom, y);
-      }
-    }
-  }
-  return { mask, count, rect: count ? [left, top, right, bottom].join(',') : 'none' };
-}
-
 function compareWithLinux(shot, browserName) {
   if (!checks.check(`${browserName}: the screenshot is the window's size`,
     shot.width === linux.width && shot.height === linux.height,
     `${shot.width}x${shot.height} in the page, ${linux.width}x${linux.height} on Linux`)) return;
   for (const [name, ...rgb] of programColours) {
     const inPage = span(shot, rgb), onLinux = span(linux, rgb);
-    let both = 0, either = 0;
-    for (let i = 0; i < inPage.mask.length; i++) {
-      both += inPage.mask[i] & onLinux.mask[i];
-      either += inPage.mask[i] | onLinux.mask[i];
-    }
-    const overlap = either ? both / either : 0;
+    const overlap = sharedShare(inPage, onLinux);
     const hex = rgb.map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
     checks.check(`${browserName}: ${name} #${hex} spans the same rectangle as on Linux, ≥85% of its pixels in the same places`,
       inPage.rect === onLinux.rect && overlap >= 0.85,

@@ -68,6 +68,11 @@ set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP li
 add_test(NAME web_pictures COMMAND node ${web_tests}/pictures.mjs ${CMAKE_BINARY_DIR}/page ${web_screens})
 set_tests_properties(web_pictures PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_pictures)
 
+# At every zoom from 50 % to 200 %, changed while the program runs and on a
+# fresh load, the window is drawn whole and sharp.
+add_test(NAME web_zoom COMMAND node ${web_tests}/zoom.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
+set_tests_properties(web_zoom PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
+
 # After a first visit the page plays with the server gone or answering with
 # an error, and a new build at the same origin replaces the cached one, also
 # from a server that sends no Cache-Control.
@@ -78,7 +83,8 @@ set_tests_properties(web_offline PROPERTIES TIMEOUT ${page_test_limit})
 add_test(NAME web_start_failures COMMAND node ${web_tests}/startfailures.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_start_failures PROPERTIES TIMEOUT ${page_test_limit})
 
-# A phone 360 CSS pixels wide shows the whole window; a 2x screen draws it sharp.
+# A phone 360 CSS pixels wide shows the whole window, a small desktop window
+# scrolls to every edge of it, and a 2x screen draws it sharp.
 add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_screens PROPERTIES TIMEOUT ${page_test_limit})
 
