@@ -13,7 +13,6 @@ inline constexpr Qt::WindowFlags desktopWindowFlags = Qt::Window | Qt::Customize
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 Qt::WindowFlags windowFlagsOnThisDisplay();
 
-class QWidget;
-// Keeps the shown window whole when the display's scale changes under it
+// Keeps the shown windows whole when the display's scale changes under them
 // (a zoom in the browser).
-void repaintOnScaleChange(QWidget *window);
+void repaintWindowsOnScaleChange();

@@ -33,4 +33,4 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 }
 
 // Qt on the desktop repaints a window whose screen changes scale.
-void repaintOnScaleChange(QWidget *) {}
+void repaintWindowsOnScaleChange() {}

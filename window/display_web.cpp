@@ -1,6 +1,6 @@
 #include "display.h"
 
-#include <QPointer>
+#include <QApplication>
 #include <QWidget>
 
 #include <emscripten/bind.h>
@@ -21,29 +21,26 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 
 namespace {
 
-QPointer<QWidget> repaintedWindow;
-
-void repaintWholeWindow(emscripten::val)
+void repaintWholeWindows(emscripten::val)
 {
-    if (repaintedWindow)
-        repaintedWindow->update();
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->update();
 }
 
 } // namespace
 
 EMSCRIPTEN_BINDINGS(display_web)
 {
-    emscripten::function("diodesRepaintWholeWindow", &repaintWholeWindow);
+    emscripten::function("diodesRepaintWholeWindows", &repaintWholeWindows);
 }
 
 // When a zoom changes the page's pixel ratio, Qt 6.4 makes the window's
 // backing store anew at the new ratio but paints into it only what changes
 // next: the rest stays unpainted (black, or stripes of old pixels). A zoom
 // resizes the browser's window, and the loader sends a resize for a ratio
-// that changes alone, so each resize repaints the whole window.
-void repaintOnScaleChange(QWidget *window)
+// that changes alone, so each resize repaints the windows whole.
+void repaintWindowsOnScaleChange()
 {
-    repaintedWindow = window;
     emscripten::val::global("window").call<void>("addEventListener", emscripten::val("resize"),
-                                                 emscripten::val::module_property("diodesRepaintWholeWindow"));
+                                                 emscripten::val::module_property("diodesRepaintWholeWindows"));
 }

@@ -14,4 +14,4 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 }
 
 // Qt on the desktop repaints a window whose screen changes scale.
-void repaintOnScaleChange(QWidget *) {}
+void repaintWindowsOnScaleChange() {}

@@ -47,6 +47,6 @@ int runDiodes(const Catalogue &catalogue) noexcept
     }
 
     window.showAtStart();
-    repaintOnScaleChange(&window);
+    repaintWindowsOnScaleChange();
     return QApplication::exec();
 }
