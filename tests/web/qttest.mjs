@@ -28,6 +28,7 @@ const failedIn = [];
 for (const browserName of browserNames) {
   const run = await launch(browserName);
   try {
+    const started = Date.now();
     const page = await run.browser.newPage();
     const output = watchConsole(page);
     const query = new URLSearchParams({ program });
@@ -40,7 +41,8 @@ for (const browserName of browserNames) {
     } catch {
       verdict = `did not finish within ${runLimitMs / 1000} s`;
     }
-    console.log(`======== ${program} in ${browserName}: ${verdict}`);
+    const seconds = Math.round((Date.now() - started) / 1000);
+    console.log(`======== ${program} in ${browserName}: ${verdict} after ${seconds} s`);
     console.log(output.text());
     if (verdict !== 'passed') failedIn.push(browserName);
   } finally {
