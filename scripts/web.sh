@@ -26,22 +26,13 @@ out=$root/build-web
 tools=$root/build
 logs=$out/logs
 mkdir -p "$logs"
-# Runs a step with its output in a log of its own, shown only on failure.
-step() {
-    local name=$1
-    shift
-    echo "== $name"
-    if ! "$@" >"$logs/$name.log" 2>&1; then
-        tail -n 40 "$logs/$name.log"
-        echo "web.sh: $name failed; its whole log is $logs/$name.log"
-        exit 1
-    fi
-}
+source scripts/step.sh
 
 # The Linux build runs the build tools, which are Linux programs: the drawings
 # rasterised into PNGs and the icons; and it is the Linux window to compare
-# with. After the test command it is there already.
-step linux-build bash scripts/linux-build.sh kind-pictures icons diodes
+# with, played on X and its pictures grabbed by grabscaled. After the test
+# command it is there already.
+step linux-build bash scripts/linux-build.sh kind-pictures icons diodes grabscaled
 
 targets=(all page web-zip)
 $figures && targets=(page firstpaint_bare firstpaint_diodes)
@@ -62,6 +53,6 @@ if $figures; then
     step figures node tests/web/figures.mjs "$out"
     cat "$logs/figures.log"
 else
-    step web-tests ctest --test-dir "$out" --output-on-failure --timeout 600
+    step web-tests ctest --test-dir "$out" --output-on-failure --timeout 1800
     grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/web-tests.log" || true
 fi

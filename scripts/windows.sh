@@ -24,17 +24,7 @@ out=$root/build-windows
 tools=$root/build
 logs=$out/logs
 mkdir -p "$logs"
-# Runs a step with its output in a log of its own, shown only on failure.
-step() {
-    local name=$1
-    shift
-    echo "== $name"
-    if ! "$@" >"$logs/$name.log" 2>&1; then
-        tail -n 40 "$logs/$name.log"
-        echo "windows.sh: $name failed; its whole log is $logs/$name.log"
-        exit 1
-    fi
-}
+source scripts/step.sh
 
 source scripts/ccache-env.sh
 

@@ -12,3 +12,7 @@ bool displayAvailable(const char *programPath);
 inline constexpr Qt::WindowFlags desktopWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 Qt::WindowFlags windowFlagsOnThisDisplay();
+
+// Keeps the shown windows whole when the display's scale changes under them
+// (a zoom in the browser).
+void repaintWindowsOnScaleChange();

@@ -31,3 +31,6 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 {
     return desktopWindowFlags;
 }
+
+// Qt on the desktop repaints a window whose screen changes scale.
+void repaintWindowsOnScaleChange() {}

@@ -1,5 +1,11 @@
 #include "display.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
 // The browser's page is the display, and always there.
 bool displayAvailable(const char *)
 {
@@ -11,4 +17,30 @@ bool displayAvailable(const char *)
 Qt::WindowFlags windowFlagsOnThisDisplay()
 {
     return Qt::Window | Qt::FramelessWindowHint;
+}
+
+namespace {
+
+void repaintWholeWindows(emscripten::val)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->update();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(display_web)
+{
+    emscripten::function("diodesRepaintWholeWindows", &repaintWholeWindows);
+}
+
+// When a zoom changes the page's pixel ratio, Qt 6.4 makes the window's
+// backing store anew at the new ratio but paints into it only what changes
+// next: the rest stays unpainted (black, or stripes of old pixels). A zoom
+// resizes the browser's window, and the loader sends a resize for a ratio
+// that changes alone, so each resize repaints the windows whole.
+void repaintWindowsOnScaleChange()
+{
+    emscripten::val::global("window").call<void>("addEventListener", emscripten::val("resize"),
+                                                 emscripten::val::module_property("diodesRepaintWholeWindows"));
 }

@@ -12,3 +12,6 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 {
     return desktopWindowFlags | Qt::MSWindowsFixedSizeDialogHint;
 }
+
+// Qt on the desktop repaints a window whose screen changes scale.
+void repaintWindowsOnScaleChange() {}

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "catalogue.h"
+#include "display.h"
 #include "ending.h"
 #include "merovan.h"
 #include "runtimeerror.h"
@@ -46,5 +47,6 @@ int runDiodes(const Catalogue &catalogue) noexcept
     }
 
     window.showAtStart();
+    repaintWindowsOnScaleChange();
     return QApplication::exec();
 }

@@ -17,6 +17,9 @@
         noWebGL: 'Този браузър не може да изпълни програмата, защото в него няма WebGL: '
             + 'включете хардуерното ускорение в настройките му или опитайте друг браузър.',
         noDownload: 'Програмата не можа да се зареди: проверете връзката с мрежата и заредете страницата отново.',
+        fromDisk: 'Този браузър не пуска програмата направо от диска: отворете страницата през уеб сървър, '
+            + 'както казва README.txt.',
+        notStarted: 'Програмата не можа да се стартира: заредете страницата отново.',
         ended: 'Програмата завърши.',
         crashed: 'Програмата спря поради грешка.',
     };
@@ -68,13 +71,57 @@
     // counts: once ended, the browser's later events reach a stopped program,
     // which Emscripten then reports as an abort.
     let hasEnded = false;
-    function ended(status, reason) {
-        if (status === 0 || hasEnded)
+    function end(text) {
+        if (hasEnded)
             return;
         hasEnded = true;
-        const crashed = !(reason && reason.name === 'ExitStatus');
-        show('ended', crashed ? texts.crashed : texts.ended);
+        show('ended', text);
         document.getElementById('again').focus();
+    }
+    function ended(status, reason) {
+        if (status === 0)
+            return;
+        const crashed = !(reason && reason.name === 'ExitStatus');
+        end(crashed ? texts.crashed : texts.ended);
+    }
+
+    // A program that cannot start (a damaged or mismatched .wasm) would
+    // otherwise leave an empty window: say so, and offer to start again.
+    function notStarted(error) {
+        console.warn(error);
+        end(texts.notStarted);
+    }
+
+    // The screen's own device pixels per CSS pixel, zoom included: the
+    // browser's getter, on the window or on its prototype.
+    let ratio;
+    for (let object = window; object && !ratio; object = Object.getPrototypeOf(object))
+        ratio = Object.getOwnPropertyDescriptor(object, 'devicePixelRatio');
+    const screenRatio = () => ratio.get.call(window);
+
+    // Qt 6.4 lays the window out wrong below one device pixel per CSS pixel
+    // (a zoom under 100 %, or such a screen): it is told at least one, and
+    // the browser shrinks the picture to the screen.
+    function atLeastOneDevicePixel() {
+        if (ratio && ratio.get) {
+            Object.defineProperty(window, 'devicePixelRatio', {
+                configurable: true,
+                enumerable: ratio.enumerable,
+                get: () => Math.max(1, screenRatio()),
+            });
+        }
+    }
+
+    // Qt redraws for a new pixel ratio when the browser's window is resized,
+    // as a zoom does; a ratio that changes alone (the window moved to another
+    // screen) is passed on as a resize too.
+    function resizeOnRatioChange() {
+        if (!ratio || !ratio.get)
+            return;
+        matchMedia(`(resolution: ${screenRatio()}dppx)`).addEventListener('change', () => {
+            window.dispatchEvent(new Event('resize'));
+            resizeOnRatioChange();
+        }, { once: true });
     }
 
     async function start() {
@@ -83,33 +130,48 @@
         if (!webGLAvailable())
             return show('unsupported', texts.noWebGL);
         if ('serviceWorker' in navigator)
-            navigator.serviceWorker.register('sw.js').catch(error => console.warn('No offline copy:', error));
+            navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(error => console.warn('No offline copy:', error));
         message.textContent = texts.loading(0);
-        let wasm;
+        let bytes;
         try {
-            const [bytes] = await Promise.all([
+            [bytes] = await Promise.all([
                 download(script.dataset.wasm, Number(script.dataset.wasmBytes)),
                 loadScript(script.dataset.program),
             ]);
-            message.textContent = texts.starting;
-            wasm = await WebAssembly.compile(bytes);
         } catch (error) {
             console.warn(error);
-            return show('unsupported', texts.noDownload);
+            // Chromium fetches nothing from file://, and only says the fetch failed.
+            return show('unsupported', location.protocol === 'file:' ? texts.fromDisk : texts.noDownload);
+        }
+        message.textContent = texts.starting;
+        let wasm;
+        try {
+            wasm = await WebAssembly.compile(bytes);
+        } catch (error) {
+            return notStarted(error);
         }
         show('running', '');
         canvas.focus();
-        await createQtAppInstance({
-            qtContainerElements: [canvas],
-            instantiateWasm(imports, done) {
-                WebAssembly.instantiate(wasm, imports).then(instance => done(instance, wasm));
-                return {};
-            },
-            print: text => console.log(text),
-            printErr: text => console.warn(text),
-            quit: ended,
-            onAbort: reason => ended(1, reason),
-        });
+        atLeastOneDevicePixel();
+        resizeOnRatioChange();
+        try {
+            await createQtAppInstance({
+                qtContainerElements: [canvas],
+                instantiateWasm(imports, done) {
+                    WebAssembly.instantiate(wasm, imports).then(instance => done(instance, wasm), notStarted);
+                    return {};
+                },
+                print: text => console.log(text),
+                printErr: text => console.warn(text),
+                quit: ended,
+                onAbort: reason => ended(1, reason),
+            });
+        } catch (error) {
+            // The promise also rejects when the program aborts while it
+            // starts; onAbort has said so already.
+            if (!hasEnded)
+                notStarted(error);
+        }
     }
 
     start();

@@ -6,6 +6,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { startXvfb } from './xvfb.mjs';
+import { hangGuardMs } from './hangguard.mjs';
 
 export const browserNames = ['chromium', 'firefox'];
 
@@ -39,7 +40,7 @@ const firefoxPrefs = {
 // puppeteer's defaultViewport (null keeps the window's own size);
 // options.firefoxPrefs adds Firefox preferences (e.g. JavaScript off, which
 // WebDriver BiDi cannot switch per page).
-export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = 120000, firefoxPrefs: morePrefs = {} } = {}) {
+export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = hangGuardMs, firefoxPrefs: morePrefs = {} } = {}) {
   if (name === 'chromium') {
     // A new empty profile each time: no cache, service worker or permission
     // survives from an earlier run.

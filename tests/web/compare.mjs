@@ -1,8 +1,11 @@
 // Compares two decoded pictures ({width, height, data: RGBA}) over named
-// rectangles: a pixel differs when any of its channels (alpha included)
-// differs by more than tolerance. Both pictures use their own top-left corner
-// as the origin, so crop each to the program's window first (a screenshot of
-// the canvas element is exactly that).
+// rectangles with pixelmatch: two pixels count as the same when their colours
+// are closer than threshold (0 to 1, pixelmatch's perceptual distance; 0.1 by
+// default), so a picture that is missing, moved or another one differs, and
+// one that is only rasterised a shade differently does not. Both pictures use
+// their own top-left corner as the origin, so crop each to the program's
+// window first (a screenshot of the canvas element is exactly that).
+import pixelmatch from 'pixelmatch';
 
 function checkInside(image, rect, which) {
   const { x, y, width, height } = rect;
@@ -11,23 +14,29 @@ function checkInside(image, rect, which) {
   }
 }
 
-// Returns one row per rectangle: {name, rect, total, differing, maxDelta}.
-export function compareRects(a, b, rects, { tolerance = 0 } = {}) {
-  return rects.map((rect) => {
-    checkInside(a, rect, 'the first picture');
-    checkInside(b, rect, 'the second picture');
-    let differing = 0, maxDelta = 0;
-    for (let y = rect.y; y < rect.y + rect.height; y++) {
-      for (let x = rect.x; x < rect.x + rect.width; x++) {
-        const i = (y * a.width + x) * 4, j = (y * b.width + x) * 4;
-        let delta = 0;
-        for (let ch = 0; ch < 4; ch++) delta = Math.max(delta, Math.abs(a.data[i + ch] - b.data[j + ch]));
-        if (delta > tolerance) differing++;
-        maxDelta = Math.max(maxDelta, delta);
-      }
-    }
-    return { name: rect.name ?? '', rect, total: rect.width * rect.height, differing, maxDelta };
-  });
+function crop(image, { x, y, width, height }) {
+  const data = new Uint8Array(width * height * 4);
+  for (let row = 0; row < height; row++) {
+    const from = ((y + row) * image.width + x) * 4;
+    data.set(image.data.subarray(from, from + width * 4), row * width * 4);
+  }
+  return data;
+}
+
+// How many pixels of rect in a differ from the same-sized rectangle of b
+// whose top-left corner is at (default: rect's own corner).
+export function compareRegion(a, rect, b, { at = rect, threshold = 0.1 } = {}) {
+  const inB = { ...rect, x: at.x, y: at.y };
+  checkInside(a, rect, 'the first picture');
+  checkInside(b, inB, 'the second picture');
+  return pixelmatch(crop(a, rect), crop(b, inB), null, rect.width, rect.height, { threshold });
+}
+
+// Returns one row per rectangle: {name, rect, total, differing}.
+export function compareRects(a, b, rects, { threshold = 0.1 } = {}) {
+  return rects.map((rect) => ({
+    name: rect.name ?? '', rect, total: rect.width * rect.height, differing: compareRegion(a, rect, b, { threshold }),
+  }));
 }
 
 // A rectangle in CSS pixels as device pixels on a screen of that density.
@@ -39,19 +48,11 @@ export function scaleRect(rect, factor) {
   };
 }
 
-// A picture of where a and b differ (red) over a faded copy of a, for a
-// failed test to leave beside its log.
-export function differenceImage(a, b, { tolerance = 0 } = {}) {
-  const width = Math.min(a.width, b.width), height = Math.min(a.height, b.height);
-  const data = new Uint8Array(width * height * 4);
-  for (let y = 0; y < height; y++) {
-    for (let x = 0; x < width; x++) {
-      const i = (y * a.width + x) * 4, j = (y * b.width + x) * 4, d = (y * width + x) * 4;
-      let delta = 0;
-      for (let ch = 0; ch < 4; ch++) delta = Math.max(delta, Math.abs(a.data[i + ch] - b.data[j + ch]));
-      if (delta > tolerance) data.set([255, 0, 0, 255], d);
-      else data.set([a.data[i] / 4 + 191, a.data[i + 1] / 4 + 191, a.data[i + 2] / 4 + 191, 255], d);
-    }
-  }
-  return { width, height, data };
+// Where a and b differ, in red over a faded copy of a, and how many pixels
+// that is: for a test to print and to leave beside its log.
+export function difference(a, b, { threshold = 0.1 } = {}) {
+  const whole = { x: 0, y: 0, width: Math.min(a.width, b.width), height: Math.min(a.height, b.height) };
+  const image = { width: whole.width, height: whole.height, data: new Uint8Array(whole.width * whole.height * 4) };
+  const differing = pixelmatch(crop(a, whole), crop(b, whole), image.data, whole.width, whole.height, { threshold });
+  return { image, differing };
 }

@@ -1,6 +1,7 @@
 // The page's console as a list of lines: Qt for WebAssembly prints the
 // program's stdout and stderr there, one call per line, so a Qt Test program
 // run in the page reports its results and its end only through it.
+import { hangGuardMs } from './hangguard.mjs';
 
 // Starts listening at once (call before page.goto, or early lines are
 // lost). Each line is {type, text}; uncaught page errors come in as type
@@ -24,7 +25,7 @@ export function watchConsole(page, { echo = false } = {}) {
   page.on('console', onConsole);
   page.on('pageerror', onError);
 
-  function waitFor(pattern, { timeoutMs = 30000, from = 0 } = {}) {
+  function waitFor(pattern, { timeoutMs = hangGuardMs, from = 0 } = {}) {
     // A global or sticky regex would carry lastIndex from line to line.
     const regex = new RegExp(pattern.source, pattern.flags.replace(/[gy]/g, ''));
     for (let i = from; i < lines.length; i++) {

@@ -1,9 +1,13 @@
 // The page without a network, in Chromium and in Firefox: after a first
-// visit, with the server gone, the page reloads and a short round plays (the
-// light-emitting diode and its definition, checked, the verdict copied out).
-// Then a new build served at the same origin replaces the cached one at the
-// next visits: the page names the new build's files and only the new
-// build's cache is left.
+// visit, a visit that the site answers with an error still shows the kept
+// page, and with the server gone the page reloads and a short round plays
+// (the light-emitting diode and its definition, checked, the verdict copied
+// out). Then a new build served at the same origin replaces the cached one at
+// the next visits: the page names the new build's files and only the new
+// build's cache is left. Both builds are served as common servers serve
+// files by default (Last-Modified, no Cache-Control), the first as last
+// changed a month ago, which lets the browser's HTTP cache guess its files
+// fresh for days.
 // Usage: node offline.mjs PAGE_FOLDER [chromium|firefox]
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -16,6 +20,7 @@ import { press } from './input.mjs';
 import {
   Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, quizStarted, texts,
 } from './quiz.mjs';
+import { hangGuardMs, hangGuardSeconds } from './hangguard.mjs';
 
 const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
 if (!pageFolder) {
@@ -56,6 +61,14 @@ function nextBuild(folder) {
   return { folder: copy, wasm: `diodes.wasm?v=${wasmVersion}`, cache, oldCache };
 }
 
+function changedAMonthAgo(folder) {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'diodes-first-build-'));
+  fs.cpSync(folder, copy, { recursive: true });
+  const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  for (const name of fs.readdirSync(copy)) fs.utimesSync(path.join(copy, name), monthAgo, monthAgo);
+  return copy;
+}
+
 async function shortRound(page, canvas, browserName) {
   await click(page, canvas, at.kindRow0);
   for (let i = 0; i < 4; i++) await press(page, 'ArrowDown');
@@ -71,8 +84,8 @@ const pageState = (page) => page.evaluate(async () => ({
   controlled: navigator.serviceWorker?.controller !== null && navigator.serviceWorker?.controller !== undefined,
 }));
 
-async function inBrowser(browserName, next) {
-  const first = await serve(pageFolder);
+async function inBrowser(browserName, firstFolder, next) {
+  const first = await serve(firstFolder, { cacheControl: false });
   const url = first.url;
   const run = await launch(browserName);
   let second = null;
@@ -82,27 +95,33 @@ async function inBrowser(browserName, next) {
     try {
       await openQuiz(page, url);
       const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
-        { timeout: 60000 }).then(() => true, () => false);
+        { timeout: hangGuardMs }).then(() => true, () => false);
       checks.check(`${browserName}: after the first visit a service worker controls the page`, controlled);
+
+      first.answerAll(500);
+      await page.goto(url);
+      const kept = await quizStarted(page).then(() => true, (error) => error.message);
+      checks.check(`${browserName}: a visit the site answers with 500 shows the kept page`, kept === true, kept);
+      first.answerAll(null);
 
       await first.close();
       const cut = await page.evaluate(() => fetch(`no-such-file?${Math.random()}`).then(() => false, () => true));
       checks.check(`${browserName}: the network is gone (a request to the page's origin fails)`, cut);
       await page.evaluate(() => { window.beforeReload = true; });
       await page.reload();
-      const canvas = await quizStarted(page, { timeoutMs: 60000 });
+      const canvas = await quizStarted(page);
       const reloaded = await page.evaluate(() => window.beforeReload === undefined);
       checks.check(`${browserName}: offline, the page reloaded and the program runs`, reloaded);
       await shortRound(page, canvas, browserName);
 
       // The new build at the same origin, visited twice with the network back.
-      second = await serve(next.folder, { port: first.port });
+      second = await serve(next.folder, { port: first.port, cacheControl: false });
       await page.goto(url);
       await quizStarted(page);
       await page.goto(url);
       await quizStarted(page);
       let state;
-      await eventually(30, async () => {
+      await eventually(hangGuardSeconds, async () => {
         state = await pageState(page);
         return state.caches.length === 1 && state.caches[0] === next.cache ? true : undefined;
       });
@@ -124,13 +143,15 @@ async function inBrowser(browserName, next) {
   }
 }
 
+const firstFolder = changedAMonthAgo(pageFolder);
 const next = nextBuild(pageFolder);
 try {
   for (const browserName of browsers) {
     console.log(`== ${browserName}`);
-    await inBrowser(browserName, next);
+    await inBrowser(browserName, firstFolder, next);
   }
 } finally {
+  fs.rmSync(firstFolder, { recursive: true, force: true });
   fs.rmSync(next.folder, { recursive: true, force: true });
 }
 checks.finish('offline');

@@ -14,46 +14,22 @@ import { launch } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { watchConsole } from './console.mjs';
 import { press } from './input.mjs';
-import { decodePng, encodePng } from './png.mjs';
-import { differenceImage } from './compare.mjs';
+import { PNG } from 'pngjs';
+import { difference } from './compare.mjs';
+import { programColours, sharedShare, span } from './windowcolours.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
   Checks, at, browsersFrom, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
 } from './quiz.mjs';
+import { hangGuardSeconds } from './hangguard.mjs';
 
 const { browsers, rest: [pageFolder, linuxScreenshot] } = browsersFrom(process.argv.slice(2));
 if (!pageFolder || !linuxScreenshot) {
   console.error('usage: node play_a_round.mjs PAGE_FOLDER LINUX_SCREENSHOT.png [chromium|firefox]');
   process.exit(2);
 }
-const linux = decodePng(fs.readFileSync(linuxScreenshot));
+const linux = PNG.sync.read(fs.readFileSync(linuxScreenshot));
 const checks = new Checks();
-
-// The colours the program itself gives its window, headings and buttons.
-// The white of lists and text boxes, frames and scroll bars are the
-// platform's, and glyphs come from different rasterisers: those are counted
-// as differing pixels, not compared.
-const programColours = [
-  ['window', 0xc0, 0xc0, 0xff], ['headings', 0xff, 0xc0, 0x80],
-  ['check button', 0x00, 0xff, 0x00], ['clear button', 0xff, 0x00, 0x00],
-];
-
-function span(image, [r, g, b]) {
-  let left = Infinity, top = Infinity, right = -1, bottom = -1, count = 0;
-  const mask = new Uint8Array(image.width * image.height);
-  for (let y = 0; y < image.height; y++) {
-    for (let x = 0; x < image.width; x++) {
-      const i = (y * image.width + x) * 4;
-      if (image.data[i] === r && image.data[i + 1] === g && image.data[i + 2] === b) {
-        mask[y * image.width + x] = 1;
-        count++;
-        left = Math.min(left, x); right = Math.max(right, x);
-        top = Math.min(top, y); bottom = Math.max(bottom, y);
-      }
-    }
-  }
-  return { mask, count, rect: count ? [left, top, right, bottom].join(',') : 'none' };
-}
 
 function compareWithLinux(shot, browserName) {
   if (!checks.check(`${browserName}: the screenshot is the window's size`,
@@ -61,27 +37,18 @@ function compareWithLinux(shot, browserName) {
     `${shot.width}x${shot.height} in the page, ${linux.width}x${linux.height} on Linux`)) return;
   for (const [name, ...rgb] of programColours) {
     const inPage = span(shot, rgb), onLinux = span(linux, rgb);
-    let both = 0, either = 0;
-    for (let i = 0; i < inPage.mask.length; i++) {
-      both += inPage.mask[i] & onLinux.mask[i];
-      either += inPage.mask[i] | onLinux.mask[i];
-    }
-    const overlap = either ? both / either : 0;
+    const overlap = sharedShare(inPage, onLinux);
     const hex = rgb.map((c) => c.toString(16).padStart(2, '0')).join('').toUpperCase();
     checks.check(`${browserName}: ${name} #${hex} spans the same rectangle as on Linux, ≥85% of its pixels in the same places`,
       inPage.rect === onLinux.rect && overlap >= 0.85,
       `rectangle ${inPage.rect} in the page, ${onLinux.rect} on Linux; ${inPage.count} and ${onLinux.count} pixels, `
       + `${Math.round(overlap * 100)}% in the same places`);
   }
-  let differing = 0;
-  for (let i = 0; i < shot.data.length; i += 4) {
-    const delta = Math.max(...[0, 1, 2].map((c) => Math.abs(shot.data[i + c] - linux.data[i + c])));
-    if (delta > 25) differing++;
-  }
-  console.log(`  ${browserName}: pixels that differ from Linux by more than 10%: ${differing} of ${shot.width * shot.height}`);
+  const { image: differences, differing } = difference(linux, shot);
+  console.log(`  ${browserName}: pixels that differ from Linux: ${differing} of ${shot.width * shot.height}`);
   const folder = path.dirname(path.resolve(linuxScreenshot));
-  fs.writeFileSync(path.join(folder, `${browserName}.png`), encodePng(shot));
-  fs.writeFileSync(path.join(folder, `${browserName}-difference.png`), encodePng(differenceImage(linux, shot, { tolerance: 25 })));
+  fs.writeFileSync(path.join(folder, `${browserName}.png`), PNG.sync.write(shot));
+  fs.writeFileSync(path.join(folder, `${browserName}-difference.png`), PNG.sync.write(differences));
   console.log(`  the page's window and where it differs: ${folder}/${browserName}.png, ${browserName}-difference.png`);
 }
 
@@ -112,7 +79,7 @@ async function checkPage(page, browserName) {
       const response = await fetch(href);
       return response.ok ? Array.from(new Uint8Array(await response.arrayBuffer())) : null;
     }, seen.icon);
-    try { icon = bytes && decodePng(Buffer.from(bytes)); } catch { icon = null; }
+    try { icon = bytes && PNG.sync.read(Buffer.from(bytes)); } catch { icon = null; }
   }
   checks.check(`${browserName}: the page's icon is a 32x32 PNG`, icon !== null && icon.width === 32 && icon.height === 32,
     icon ? `${seen.icon}: ${icon.width}x${icon.height}` : `${seen.icon}: no PNG`);
@@ -133,7 +100,7 @@ async function playRound(page, browserName, canvas) {
   const expect = (text, what, options) => expectMessage(checks, page, canvas, text, `${browserName}: ${what}`, options);
   const expectPicture = async (what, test, described) => {
     let colours;
-    const ok = await eventually(10, async () => {
+    const ok = await eventually(hangGuardSeconds, async () => {
       colours = await pictureColours(canvas);
       return test(colours) ? true : undefined;
     });
@@ -156,7 +123,7 @@ async function playRound(page, browserName, canvas) {
   const before = (await grabElement(canvas)).png;
   await click(page, canvas, at.checkButton);
   // Once the answer shows, the window differs from the one before the press.
-  const shot = await eventually(10, async () => {
+  const shot = await eventually(hangGuardSeconds, async () => {
     const now = await grabElement(canvas);
     return now.png.equals(before) ? undefined : now.image;
   });

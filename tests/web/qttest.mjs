@@ -1,23 +1,26 @@
 // CTest's emulator for the Qt Test programs built for the browser: runs
 // PROGRAM.js on the test page in Chromium, then in Firefox, prints what Qt
 // Test printed in each, and passes only when in both Qt Test finished with
-// no failure. Its totals stand for the exit status, which a program that
-// waits through Asyncify cannot hand back to the page.
+// no failure (qtverdict.mjs says what counts). Its totals stand for the exit
+// status, which a program that waits through Asyncify cannot hand back to
+// the page.
 // Usage: node qttest.mjs PROGRAM.js [ARGUMENT...]
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { browserNames, launch } from './browsers.mjs';
 import { watchConsole } from './console.mjs';
+import { qtTestVerdict } from './qtverdict.mjs';
 import { serve } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [programFile, ...programArguments] = process.argv.slice(2);
 const folder = path.dirname(path.resolve(programFile));
 const program = path.basename(programFile, '.js');
-// CTest gives each test ten minutes; a run that hangs in one browser must
-// leave time for the other.
-const runLimitMs = 270000;
+// Only a guard against a hang, far above the longest run measured with the
+// machine's cores busy (see tests/README.md); CTest's limit for the two
+// browsers together is above twice this.
+const runLimitMs = 20 * 60 * 1000;
 
 fs.copyFileSync(path.join(here, 'runner.html'), path.join(folder, 'runner.html'));
 const server = await serve(folder);
@@ -25,6 +28,7 @@ const failedIn = [];
 for (const browserName of browserNames) {
   const run = await launch(browserName);
   try {
+    const started = Date.now();
     const page = await run.browser.newPage();
     const output = watchConsole(page);
     const query = new URLSearchParams({ program });
@@ -33,12 +37,12 @@ for (const browserName of browserNames) {
     let verdict;
     try {
       await output.waitFor(/^\*{9} Finished testing of |^crashed: /, { timeoutMs: runLimitMs });
-      const totals = /^Totals: \d+ passed, (\d+) failed/m.exec(output.text());
-      verdict = totals && totals[1] === '0' && !/^crashed: /m.test(output.text()) ? 'passed' : 'failed';
+      verdict = qtTestVerdict(output.text());
     } catch {
       verdict = `did not finish within ${runLimitMs / 1000} s`;
     }
-    console.log(`======== ${program} in ${browserName}: ${verdict}`);
+    const seconds = Math.round((Date.now() - started) / 1000);
+    console.log(`======== ${program} in ${browserName}: ${verdict} after ${seconds} s`);
     console.log(output.text());
     if (verdict !== 'passed') failedIn.push(browserName);
   } finally {

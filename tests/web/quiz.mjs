@@ -6,6 +6,7 @@ import { browserNames } from './browsers.mjs';
 import { clickAt, press, tapAt } from './input.mjs';
 import { grantClipboard, readClipboard } from './clipboard.mjs';
 import { grabElement } from './screenshot.mjs';
+import { hangGuardMs, hangGuardSeconds } from './hangguard.mjs';
 
 // Points inside the window, in CSS pixels from its top-left corner: the same
 // as the Linux program is clicked at.
@@ -73,7 +74,7 @@ export async function openQuiz(page, url, options) {
 }
 
 // Waits until the page, just opened or reloaded, runs the program; its canvas.
-export async function quizStarted(page, { timeoutMs = 120000 } = {}) {
+export async function quizStarted(page, { timeoutMs = hangGuardMs } = {}) {
   await grantClipboard(page);
   await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: timeoutMs });
   const state = await page.evaluate(() => document.body.dataset.state);
@@ -112,10 +113,10 @@ export async function messageText(page, canvas) {
   return copied?.replace(/\n+$/, '');
 }
 
-// Reads the message box until it says expected (30 s at most); one check.
+// Reads the message box until it says expected; one check.
 export async function expectMessage(checks, page, canvas, expected, what, { firstLineOnly = false } = {}) {
   let seen;
-  await eventually(30, async () => {
+  await eventually(hangGuardSeconds, async () => {
     seen = await messageText(page, canvas);
     if (firstLineOnly && seen !== undefined) seen = seen.split('\n')[0];
     return seen === expected ? true : undefined;

@@ -9,6 +9,7 @@ import path from 'node:path';
 import { browserNames, launch } from './browsers.mjs';
 import { watchConsole } from './console.mjs';
 import { serve } from './server.mjs';
+import { hangGuardMs } from './hangguard.mjs';
 
 const [pageFolder, programFolder] = process.argv.slice(2);
 
@@ -59,14 +60,14 @@ try {
         const output = watchConsole(tab);
         await tab.goto(server.url);
         const where = `${browserName}, ${catalogue.name}`;
-        const [, message] = await output.waitFor(/^message: (.*)$/, { timeoutMs: 60000 });
+        const [, message] = await output.waitFor(/^message: (.*)$/);
         check(message === catalogue.message, `${where}: the message reads "${message}"`);
         // Qt's own text on the button, in Bulgarian as on the desktop.
         const [, buttons] = await output.waitFor(/^buttons: (.*)$/);
         check(buttons === 'Добре', `${where}: the message's button reads "${buttons}"`);
         const [, shown] = await output.waitFor(/^window shown: (.*)$/);
         check(shown === catalogue.windowShown, `${where}: the window was shown: ${shown}`);
-        await tab.waitForSelector('body[data-state="ended"]', { timeout: 30000 });
+        await tab.waitForSelector('body[data-state="ended"]', { timeout: hangGuardMs });
         const ending = await tab.evaluate(() => ({
           message: document.getElementById('message').textContent,
           button: document.getElementById('again').textContent,
@@ -81,7 +82,7 @@ try {
         // Starting again loads the program anew: its message comes a second time.
         const before = output.lines.length;
         await tab.click('#again');
-        await output.waitFor(/^message: /, { timeoutMs: 60000, from: before });
+        await output.waitFor(/^message: /, { from: before });
         check(true, `${where}: started again, and the message came again`);
       } catch (error) {
         check(false, `${browserName}, ${catalogue.name}: ${error.message}`);

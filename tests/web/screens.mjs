@@ -4,6 +4,8 @@
 // page's viewport width under emulation, and the page cannot scale the
 // window down itself, since Qt 6.4 then shrinks its own screen to the scaled
 // size and cuts the window off (tried with a CSS transform and with zoom).
+// A desktop window smaller than the program's (500 wide, 300 tall, or 360
+// wide without a phone's viewport): every edge of it can be scrolled to.
 // 2x: the canvas holds twice the window's pixels, the text is drawn at that
 // resolution (sharper than the 1x window enlarged), and a kind's picture shows.
 // Usage: node screens.mjs PAGE_FOLDER [chromium|firefox]
@@ -16,6 +18,7 @@ import { grabElement } from './screenshot.mjs';
 import {
   Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, pictureColours, tap, texts,
 } from './quiz.mjs';
+import { hangGuardSeconds } from './hangguard.mjs';
 
 const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
 if (!pageFolder) {
@@ -54,6 +57,39 @@ async function onPhone(run, url) {
     await expectMessage(checks, page, canvas, texts.incomplete, `${run.name}, phone 360 wide: the check button tapped`);
   } catch (error) {
     checks.check(`${run.name}, phone: the page ran`, false, error.message);
+    console.log(output.text());
+  } finally {
+    await page.close();
+  }
+}
+
+const smallWindows = [
+  { name: '500 px wide', width: 500, height: 800 },
+  { name: '300 px tall', width: 1000, height: 300 },
+  { name: '360 px wide, without a phone\'s viewport', width: 360, height: 640 },
+];
+
+async function inSmallWindow(run, url, size) {
+  const page = await run.browser.newPage();
+  const output = watchConsole(page);
+  try {
+    await emulate(page, { width: size.width, height: size.height, deviceScaleFactor: 1 });
+    await openQuiz(page, url);
+    const reach = await page.evaluate(() => {
+      window.scrollTo(0, 0);
+      const r = document.getElementById('screen').getBoundingClientRect();
+      const page = document.scrollingElement;
+      return {
+        window: [r.left, r.top, r.right, r.bottom].map((n) => Math.round(n * 10) / 10),
+        scrollable: [page.scrollWidth, page.scrollHeight],
+      };
+    });
+    const [left, top, right, bottom] = reach.window, [width, height] = reach.scrollable;
+    checks.check(`${run.name}, a window ${size.name}: every edge of the program can be scrolled to`,
+      left >= 0 && top >= 0 && right <= width && bottom <= height,
+      `window ${reach.window.join(',')}, the page scrolls over ${width}x${height}`);
+  } catch (error) {
+    checks.check(`${run.name}, a window ${size.name}: the page ran`, false, error.message);
     console.log(output.text());
   } finally {
     await page.close();
@@ -102,7 +138,7 @@ async function atDensity(run, url, density) {
     if (density === 2) {
       await click(page, canvas, at.kindRow0);
       for (let i = 0; i < 4; i++) await press(page, 'ArrowDown');
-      pictured = await eventually(10, async () => {
+      pictured = await eventually(hangGuardSeconds, async () => {
         const n = await pictureColours(canvas, density);
         return n > 8 ? n : undefined;
       });
@@ -147,6 +183,7 @@ try {
       } else {
         await onPhone(run, server.url);
       }
+      for (const size of smallWindows) await inSmallWindow(run, server.url, size);
       await onDoubleDensity(run, server.url);
     } finally {
       await run.close();

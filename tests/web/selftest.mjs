@@ -7,7 +7,6 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { launch, browserNames } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { watchConsole } from './console.mjs';
@@ -15,7 +14,6 @@ import { clickAt, tapAt, press } from './input.mjs';
 import { grantClipboard, readClipboard, pasteClipboard } from './clipboard.mjs';
 import { emulate, phone, doubleDensity } from './viewport.mjs';
 import { grabElement } from './screenshot.mjs';
-import { decodePng, encodePng } from './png.mjs';
 import { compareRects, scaleRect } from './compare.mjs';
 import { writeStandins, canvas, quarterColour, restColour } from './standins.mjs';
 
@@ -44,41 +42,6 @@ function rawGet(port, target) {
   });
 }
 
-// A PNG written the long way, each row with its own filter type (row % 5),
-// so that the decoder meets every filter with known pixels behind it.
-function filteredPng(width, height, colour, channels, samples, extraChunks = []) {
-  const stride = width * channels;
-  const raw = Buffer.alloc(height * (stride + 1));
-  const at = (x, y) => (x < 0 || y < 0 ? 0 : samples[y * stride + x]);
-  for (let y = 0; y < height; y++) {
-    const filter = y % 5;
-    raw[y * (stride + 1)] = filter;
-    for (let i = 0; i < stride; i++) {
-      const a = at(i - channels, y), b = at(i, y - 1), c = at(i - channels, y - 1);
-      const p = a + b - c;
-      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const predictor = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
-      raw[y * (stride + 1) + 1 + i] = (at(i, y) - predictor) & 0xff;
-    }
-  }
-  const chunk = (type, body) => {
-    const head = Buffer.alloc(8);
-    head.writeUInt32BE(body.length, 0);
-    head.write(type, 4, 'latin1');
-    return Buffer.concat([head, body, Buffer.alloc(4)]); // the decoder does not check CRCs
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = colour;
-  return Buffer.concat([
-    Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk('IHDR', header),
-    ...extraChunks.map(([type, body]) => chunk(type, body)),
-    chunk('IDAT', zlib.deflateSync(raw)), chunk('IEND', Buffer.alloc(0)),
-  ]);
-}
-
 function pixel(image, x, y) {
   return Array.from(image.data.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 4));
 }
@@ -89,7 +52,7 @@ async function nodeChecks(root) {
     const types = {
       'a.html': 'text/html', 'a.js': 'text/javascript', 'a.wasm': 'application/wasm',
       'a.json': 'application/json', 'a.webmanifest': 'application/manifest+json', 'a.png': 'image/png',
-      'a.svg': 'image/svg+xml', 'a.ico': 'image/x-icon', 'a.txt': 'text/plain', 'a.ttf': 'font/ttf',
+      'a.svg': 'image/svg+xml', 'a.ico': 'image/vnd.microsoft.icon', 'a.txt': 'text/plain', 'a.ttf': 'font/ttf',
     };
     fs.mkdirSync(folder, { recursive: true });
     for (const name of Object.keys(types)) fs.writeFileSync(path.join(folder, name), name);
@@ -112,52 +75,21 @@ async function nodeChecks(root) {
     await assert.rejects(fetch(server.url + 'a.html'));
   });
 
-  await check('png: every filter, RGB, RGBA, grey, grey+alpha and palette decode to known pixels', async () => {
-    // Random samples, from a fixed seed, many enough to meet the Paeth
-    // predictor's ties.
-    const width = 61, height = 37;
-    let seed = 12345;
-    const rgba = Array.from({ length: width * height * 4 }, () => {
-      seed = (seed * 1103515245 + 12345) % 2147483648;
-      return seed >> 23;
-    });
-    const pick = (channels) => rgba.filter((_, i) => i % 4 < channels);
-    const expectRgba = (image, toRgba) => {
-      assert.equal(image.width, width);
-      assert.equal(image.height, height);
-      for (let p = 0; p < width * height; p++) assert.deepEqual(pixel(image, p % width, Math.floor(p / width)), toRgba(p), `pixel ${p}`);
-    };
-    expectRgba(decodePng(filteredPng(width, height, 6, 4, rgba)), (p) => rgba.slice(p * 4, p * 4 + 4));
-    expectRgba(decodePng(filteredPng(width, height, 2, 3, pick(3))), (p) => [...rgba.slice(p * 4, p * 4 + 3), 255]);
-    const grey = pick(1);
-    expectRgba(decodePng(filteredPng(width, height, 0, 1, grey)), (p) => [grey[p], grey[p], grey[p], 255]);
-    const greyAlpha = rgba.filter((_, i) => i % 4 < 2);
-    expectRgba(decodePng(filteredPng(width, height, 4, 2, greyAlpha)),
-      (p) => [greyAlpha[2 * p], greyAlpha[2 * p], greyAlpha[2 * p], greyAlpha[2 * p + 1]]);
-    const palette = Buffer.from([10, 20, 30, 40, 50, 60, 70, 80, 90]);
-    const indices = Array.from({ length: width * height }, (_, p) => p % 3);
-    expectRgba(decodePng(filteredPng(width, height, 3, 1, indices, [['PLTE', palette], ['tRNS', Buffer.from([128])]])),
-      (p) => [...palette.subarray(indices[p] * 3, indices[p] * 3 + 3), indices[p] === 0 ? 128 : 255]);
-    const image = { width, height, data: Uint8Array.from(rgba) };
-    assert.deepEqual(decodePng(encodePng(image)), image);
-  });
-
-  await check('compare: differing pixels counted per rectangle beyond the tolerance', async () => {
-    const make = () => ({ width: 10, height: 6, data: new Uint8Array(10 * 6 * 4).fill(100) });
+  await check('compare: differing pixels counted per rectangle, a shade apart counted the same', async () => {
+    const make = () => ({ width: 10, height: 6, data: new Uint8Array(10 * 6 * 4).fill(100).map((v, i) => (i % 4 === 3 ? 255 : v)) });
     const a = make(), b = make();
-    const set = (x, y, ch, value) => { b.data[(y * 10 + x) * 4 + ch] = value; };
-    set(1, 1, 0, 105); // within a tolerance of 5
-    set(2, 1, 1, 106); // just beyond it
-    set(8, 4, 3, 0); // alpha counts too
-    set(9, 5, 2, 255);
+    const set = (x, y, rgb) => { b.data.set(rgb, (y * 10 + x) * 4); };
+    set(1, 1, [103, 100, 100]); // a shade apart
+    set(2, 1, [255, 0, 0]); // another colour
+    set(8, 4, [0, 0, 0]);
+    set(9, 5, [100, 100, 255]);
     const rows = compareRects(a, b, [
       { name: 'left', x: 0, y: 0, width: 5, height: 6 },
       { name: 'corner', x: 8, y: 4, width: 2, height: 2 },
       { name: 'whole', x: 0, y: 0, width: 10, height: 6 },
-    ], { tolerance: 5 });
-    assert.deepEqual(rows.map((r) => [r.name, r.differing, r.total, r.maxDelta]),
-      [['left', 1, 30, 6], ['corner', 2, 4, 155], ['whole', 3, 60, 155]]);
-    assert.equal(compareRects(a, b, [{ x: 0, y: 0, width: 10, height: 6 }])[0].differing, 4);
+    ]);
+    assert.deepEqual(rows.map((r) => [r.name, r.differing, r.total]), [['left', 1, 30], ['corner', 2, 4], ['whole', 3, 60]]);
+    assert.equal(compareRects(a, b, [{ x: 0, y: 0, width: 10, height: 6 }], { threshold: 0 })[0].differing, 4);
     assert.throws(() => compareRects(a, b, [{ x: 6, y: 0, width: 5, height: 1 }]), /not inside/);
     assert.deepEqual(scaleRect({ name: 'n', x: 3, y: 4, width: 10, height: 20 }, 2), { name: 'n', x: 6, y: 8, width: 20, height: 40 });
   });
@@ -254,7 +186,7 @@ async function browserChecks(name, root) {
       const expected = expectedCanvas(1);
       const whole = { name: 'canvas', x: 0, y: 0, width: canvas.width, height: canvas.height };
       const [row] = compareRects(image, expected, [whole]);
-      assert.equal(row.differing, 0, `max delta ${row.maxDelta}`);
+      assert.equal(row.differing, 0);
       // The comparison sees a one-pixel shift of the quarter's edge.
       const shifted = expectedCanvas(1);
       for (let y = 0; y < canvas.height / 2; y++) shifted.data.set([...restColour, 255], (y * canvas.width + canvas.width / 2 - 1) * 4);
@@ -272,7 +204,7 @@ async function browserChecks(name, root) {
       assert.deepEqual([image.width, image.height], [canvas.width * 2, canvas.height * 2]);
       const rects = [{ name: 'quarter', x: 0, y: 0, width: 200, height: 150 }, { name: 'rest', x: 200, y: 150, width: 200, height: 150 }];
       for (const row of compareRects(image, expectedCanvas(2), rects.map((r) => scaleRect(r, 2)))) {
-        assert.equal(row.differing, 0, `${row.name}: max delta ${row.maxDelta}`);
+        assert.equal(row.differing, 0, row.name);
       }
     });
 

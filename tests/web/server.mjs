@@ -1,87 +1,42 @@
-// A small static file server for the browser tests: one folder, on 127.0.0.1
-// (a secure context, so the service worker and the clipboard work without
-// TLS), on a port the system picks, so that parallel runs never collide.
+// The browser tests' web server: one folder, served by Express's
+// serve-static, on 127.0.0.1 (a secure context, so the service worker and
+// the clipboard work without TLS), on a port the system picks, so that
+// parallel runs never collide.
 import http from 'node:http';
-import fs from 'node:fs';
 import path from 'node:path';
+import serveStatic from 'serve-static';
 
-// The browser refuses to compile a .wasm streamed with any other type, and
-// refuses a module or service worker script without a JavaScript type.
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-  '.txt': 'text/plain; charset=utf-8',
-  '.ttf': 'font/ttf',
-  '.css': 'text/css; charset=utf-8',
-};
-
-export function mimeType(file) {
-  return types[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
-}
-
-// Resolves a request's path inside root, or null when it would leave root
-// (../, encoded or not) or is malformed.
-export function resolveInside(root, urlPath) {
-  let decoded;
-  try {
-    decoded = decodeURIComponent(urlPath.split('?')[0].split('#')[0]);
-  } catch {
-    return null;
-  }
-  // Refused outright rather than clamped, so a test can see the refusal.
-  if (decoded.includes('\0') || decoded.split(/[\\/]/).includes('..')) return null;
-  const file = path.resolve(root, '.' + path.posix.normalize('/' + decoded));
-  const rel = path.relative(root, file);
-  if (rel.startsWith('..') || path.isAbsolute(rel)) return null;
-  return file;
-}
-
-// Serves folder; resolves to {url, port, requests, close}. requests lists every
-// path asked for, so a test can tell what came from the network. close() stops
-// listening and cuts open keep-alive connections at once, which is what the
-// offline test needs: afterwards every request to the origin fails.
-// port 0 lets the system pick one; a test that must serve a second folder at
-// the same origin (a new build of the page) passes the first one's port.
-export async function serve(folder, { headers = {}, port: wanted = 0 } = {}) {
-  const root = path.resolve(folder);
+// Serves folder; resolves to {url, port, requests, answerAll(status), close()}.
+// requests lists every path asked for, so a test can tell what came from the
+// network. answerAll(status) makes every later request get that status, as a
+// misconfigured site would; answerAll(null) serves the files again. close()
+// stops listening and cuts open keep-alive connections at once, which is what
+// the offline test needs: afterwards every request to the origin fails.
+// Options: port, to serve a second folder at the first one's origin (a new
+// build of the page); headers, added to every file; and cacheControl: false,
+// to send only what common servers send by default (Last-Modified and ETag,
+// no Cache-Control), which lets the browser guess how long a file is fresh.
+// By default every answer says no-cache, so a new build is seen at once.
+export async function serve(folder, { headers = {}, port: wanted = 0, cacheControl = true } = {}) {
+  const files = serveStatic(path.resolve(folder), {
+    fallthrough: false,
+    cacheControl: false,
+    setHeaders(res) {
+      if (cacheControl) res.setHeader('Cache-Control', 'no-cache');
+      for (const [name, value] of Object.entries(headers)) res.setHeader(name, value);
+    },
+  });
   const requests = [];
+  let forcedStatus = null;
   const server = http.createServer((req, res) => {
     requests.push(req.url);
-    if (req.method !== 'GET' && req.method !== 'HEAD') {
-      res.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    if (forcedStatus !== null) {
+      res.writeHead(forcedStatus, { 'Content-Type': 'text/html; charset=utf-8' })
+        .end(`<!doctype html><title>${forcedStatus}</title><h1>Error ${forcedStatus}</h1>\n`);
       return;
     }
-    let file = resolveInside(root, req.url);
-    if (file === null) {
-      res.writeHead(403, { 'Content-Type': 'text/plain' }).end('forbidden\n');
-      return;
-    }
-    fs.stat(file, (err, stat) => {
-      if (!err && stat.isDirectory()) {
-        file = path.join(file, 'index.html');
-        try { stat = fs.statSync(file); } catch (e) { err = e; }
-      }
-      if (err || !stat.isFile()) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-        return;
-      }
-      // no-cache: the browser asks again each time, so a new build is seen
-      // at once; only the service worker keeps copies.
-      res.writeHead(200, {
-        'Content-Type': mimeType(file),
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
-        ...headers,
-      });
-      if (req.method === 'HEAD') res.end();
-      else fs.createReadStream(file).pipe(res);
+    files(req, res, (error) => {
+      res.writeHead(error?.statusCode ?? error?.status ?? 404, { 'Content-Type': 'text/plain' }).end('not served\n');
     });
   });
   await new Promise((resolve, reject) => {
@@ -94,6 +49,9 @@ export async function serve(folder, { headers = {}, port: wanted = 0 } = {}) {
     url: `http://127.0.0.1:${port}/`,
     port,
     requests,
+    answerAll(status) {
+      forcedStatus = status;
+    },
     close() {
       closed ??= new Promise((resolve) => {
         server.close(() => resolve());

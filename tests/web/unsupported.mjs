@@ -7,6 +7,7 @@
 import { launch } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { Checks, browsersFrom, sleep } from './quiz.mjs';
+import { hangGuardMs } from './hangguard.mjs';
 
 const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
 if (!pageFolder) {
@@ -59,7 +60,7 @@ async function withoutFeature(run, url, test) {
   try {
     await page.evaluateOnNewDocument(test.before);
     await page.goto(url);
-    await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: 60000 }).catch(() => {});
+    await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: hangGuardMs }).catch(() => {});
     const seen = await seenOnPage(page);
     const what = `${run.name}, ${test.name}`;
     checks.check(`${what}: the page says the program cannot run (data-state "unsupported")`, seen.state === 'unsupported',

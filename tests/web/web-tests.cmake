@@ -2,6 +2,9 @@
 # Firefox through CTest (scripts/web.sh installs the browsers and the Node.js
 # modules that drive them); their output and exit status come back from the page.
 set(web_tests ${CMAKE_CURRENT_LIST_DIR})
+# Each page test's limit, like every wait inside it, is only a guard against
+# a hang: far above its time with the machine's cores busy (tests/README.md).
+set(page_test_limit 1800)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${web_tests}/run_in_browsers.sh)
 
 # Not built or run in the browser, one line each with the reason:
@@ -26,8 +29,12 @@ add_library(yieldingsleep STATIC ${web_tests}/yieldingsleep.cpp)
 function(diodes_in_browsers test)
     target_link_libraries(${test} PRIVATE yieldingsleep)
     target_link_options(${test} PRIVATE -sASYNCIFY -O1 -Wl,--wrap=nanosleep)
-    set_tests_properties(${test} PROPERTIES TIMEOUT 600)
+    # Twice qttest.mjs' own guard against a hang in one browser, and more.
+    set_tests_properties(${test} PROPERTIES TIMEOUT 2700)
 endfunction()
+
+# What counts as a passed Qt Test run in the page, on printed outputs alone.
+add_test(NAME web_qttest_verdict COMMAND node --test ${web_tests}/qtverdict.test.mjs)
 
 # The program's start-up with the faulty catalogues, as a page of its own,
 # each catalogue played in both browsers: the same message, then the page
@@ -36,7 +43,7 @@ qt_add_executable(faultydiodes ${CMAKE_CURRENT_SOURCE_DIR}/faultydiodes.cpp)
 target_link_libraries(faultydiodes PRIVATE window Qt6::Test)
 add_test(NAME web_runtime_errors
     COMMAND node ${web_tests}/runtime_errors.mjs ${CMAKE_BINARY_DIR}/page $<TARGET_FILE_DIR:faultydiodes>)
-set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT 600)
+set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT ${page_test_limit})
 
 add_test(NAME web_zip
     COMMAND bash ${web_tests}/check_zip.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-web.zip
@@ -48,24 +55,43 @@ set(web_screens ${CMAKE_BINARY_DIR}/web-screens)
 file(MAKE_DIRECTORY ${web_screens})
 add_test(NAME web_linux_window
     COMMAND bash ${web_tests}/../endtoend/play_a_round.sh ${DIODES_HOST_BUILD}/diodes ${web_screens}/linux.png)
-set_tests_properties(web_linux_window PROPERTIES TIMEOUT 180 FIXTURES_SETUP linux_window)
+set_tests_properties(web_linux_window PROPERTIES TIMEOUT 600 FIXTURES_SETUP linux_window)
 add_test(NAME web_play_a_round
     COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
-set_tests_properties(web_play_a_round PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED linux_window)
+set_tests_properties(web_play_a_round PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
 
-# After a first visit the page plays with the server gone, and a new build at
-# the same origin replaces the cached one.
+# Each kind's picture in the page is the Linux window's, grabbed at 1x by a
+# process of the Linux build's.
+add_test(NAME web_linux_pictures
+    COMMAND env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${DIODES_HOST_BUILD}/tests/grabscaled ${web_screens})
+set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP linux_pictures)
+add_test(NAME web_pictures COMMAND node ${web_tests}/pictures.mjs ${CMAKE_BINARY_DIR}/page ${web_screens})
+set_tests_properties(web_pictures PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_pictures)
+
+# At every zoom from 50 % to 200 %, changed while the program runs and on a
+# fresh load, the window is drawn whole and sharp.
+add_test(NAME web_zoom COMMAND node ${web_tests}/zoom.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
+set_tests_properties(web_zoom PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
+
+# After a first visit the page plays with the server gone or answering with
+# an error, and a new build at the same origin replaces the cached one, also
+# from a server that sends no Cache-Control.
 add_test(NAME web_offline COMMAND node ${web_tests}/offline.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_offline PROPERTIES TIMEOUT 600)
+set_tests_properties(web_offline PROPERTIES TIMEOUT ${page_test_limit})
 
-# A phone 360 CSS pixels wide shows the whole window; a 2x screen draws it sharp.
+# A program that cannot start, or a page opened from the disk, says so.
+add_test(NAME web_start_failures COMMAND node ${web_tests}/startfailures.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_start_failures PROPERTIES TIMEOUT ${page_test_limit})
+
+# A phone 360 CSS pixels wide shows the whole window, a small desktop window
+# scrolls to every edge of it, and a 2x screen draws it sharp.
 add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_screens PROPERTIES TIMEOUT 600)
+set_tests_properties(web_screens PROPERTIES TIMEOUT ${page_test_limit})
 
 # Without WebAssembly, WebGL or JavaScript the page says what it needs.
 add_test(NAME web_unsupported COMMAND node ${web_tests}/unsupported.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_unsupported PROPERTIES TIMEOUT 600)
+set_tests_properties(web_unsupported PROPERTIES TIMEOUT ${page_test_limit})
 
 # While the program downloads, the share loaded on the progress bar and in words.
 add_test(NAME web_loading COMMAND node ${web_tests}/loading.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_loading PROPERTIES TIMEOUT 300)
+set_tests_properties(web_loading PROPERTIES TIMEOUT ${page_test_limit})
