@@ -23,8 +23,8 @@ namespace {
 
 void repaintWholeWindows(emscripten::val)
 {
-    for (QWidget *window : QApplication::topLevelWidgets())
-        window->update();
+    for (QWidget *widget : QApplication::allWidgets())
+        widget->update();
 }
 
 } // namespace
@@ -38,7 +38,8 @@ EMSCRIPTEN_BINDINGS(display_web)
 // backing store anew at the new ratio but paints into it only what changes
 // next: the rest stays unpainted (black, or stripes of old pixels). A zoom
 // resizes the browser's window, and the loader sends a resize for a ratio
-// that changes alone, so each resize repaints the windows whole.
+// that changes alone, so each resize repaints every widget: marking the
+// window alone left its controls unpainted.
 void repaintWindowsOnScaleChange()
 {
     emscripten::val::global("window").call<void>("addEventListener", emscripten::val("resize"),

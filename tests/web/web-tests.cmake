@@ -70,8 +70,8 @@ set_tests_properties(web_pictures PROPERTIES TIMEOUT ${page_test_limit} FIXTURES
 
 # At every zoom from 50 % to 200 %, changed while the program runs and on a
 # fresh load, the window is drawn whole and sharp.
-add_test(NAME web_zoom COMMAND node ${web_tests}/zoom.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
-set_tests_properties(web_zoom PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
+add_test(NAME web_zoom COMMAND node ${web_tests}/zoom.mjs ${CMAKE_BINARY_DIR}/page)
+set_tests_properties(web_zoom PROPERTIES TIMEOUT ${page_test_limit})
 
 # After a first visit the page plays with the server gone or answering with
 # an error, and a new build at the same origin replaces the cached one, also

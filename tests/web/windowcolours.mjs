@@ -52,3 +52,30 @@ export function atOwnSize(image, width, height, scale) {
   }
   return { width, height, data };
 }
+
+// Where a picture of the window is one flat colour (each pixel with all its
+// neighbours within radius the same), the share of those pixels that another
+// picture of the same size shows in that colour, within tolerance per channel.
+// Text and edges, which a scale draws differently, are left out; an area left
+// unpainted or painted with old pixels is not.
+export function flatShare(reference, shown, { radius = 2, tolerance = 16 } = {}) {
+  const { width, height, data } = reference;
+  const same = (i, j, limit) => Math.abs(data[i] - data[j]) <= limit && Math.abs(data[i + 1] - data[j + 1]) <= limit
+    && Math.abs(data[i + 2] - data[j + 2]) <= limit;
+  let flat = 0, kept = 0;
+  for (let y = radius; y < height - radius; y++) {
+    for (let x = radius; x < width - radius; x++) {
+      const i = (y * width + x) * 4;
+      let uniform = true;
+      for (let dy = -radius; dy <= radius && uniform; dy++) {
+        for (let dx = -radius; dx <= radius && uniform; dx++) uniform = same(i, ((y + dy) * width + x + dx) * 4, 0);
+      }
+      if (!uniform) continue;
+      flat++;
+      const s = shown.data;
+      if (Math.abs(s[i] - data[i]) <= tolerance && Math.abs(s[i + 1] - data[i + 1]) <= tolerance
+        && Math.abs(s[i + 2] - data[i + 2]) <= tolerance) kept++;
+    }
+  }
+  return flat ? kept / flat : 0;
+}
