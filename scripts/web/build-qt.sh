@@ -57,7 +57,7 @@ if [ -f "$prefix/complete" ]; then
 fi
 
 log=$cache/qt-wasm-build.log
-echo "Building a static Qt $version for WebAssembly once, into $prefix (log: $log; about 25 minutes on 2 cores)" >&2
+echo "Building a static Qt $version for WebAssembly once, into $prefix (log: $log; about 6 minutes on 2 idle cores)" >&2
 set +e
 (
     set -e

@@ -96,7 +96,7 @@ if [ -f "$prefix/complete" ]; then
 fi
 
 log=$cache/qt-build.log
-echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 30 minutes on 2 idle cores)" >&2
+echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 16 minutes on 2 idle cores)" >&2
 set +e
 (
     set -e
