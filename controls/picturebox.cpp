@@ -33,6 +33,7 @@ void PictureBox::setPicture(std::shared_ptr<const Image> newPicture)
     picture = std::move(newPicture);
     setAccessibleDescription(picture ? picture->description() : QString());
     update();
+    emit pictureChanged();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -18,6 +18,11 @@ public:
     std::shared_ptr<const Image> Picture() const { return picture; }
     void setPicture(std::shared_ptr<const Image> newPicture);
 
+signals:
+    // For the page's screen-reader layer, which Qt's accessibility events do
+    // not reach in the browser.
+    void pictureChanged();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+class QWidget;
+
 // Where the window is shown differs between the platforms the program runs
 // on: display_linux.cpp, display_windows.cpp and display_web.cpp.
 
@@ -16,3 +18,8 @@ Qt::WindowFlags windowFlagsOnThisDisplay();
 // Keeps the shown windows whole when the display's scale changes under them
 // (a zoom in the browser).
 void repaintWindowsOnScaleChange();
+
+// Lets a screen reader read and work the window. On the desktop Qt's own
+// accessibility bridge does; in the browser, which Qt 6.4 has none for, the
+// page mirrors the window's controls as page elements.
+void offerToScreenReaders(QWidget *window);

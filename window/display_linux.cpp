@@ -34,3 +34,6 @@ Qt::WindowFlags windowFlagsOnThisDisplay()
 
 // Qt on the desktop repaints a window whose screen changes scale.
 void repaintWindowsOnScaleChange() {}
+
+// Qt's accessibility bridge serves the desktop's screen readers.
+void offerToScreenReaders(QWidget *) {}

@@ -48,5 +48,6 @@ int runDiodes(const Catalogue &catalogue) noexcept
 
     window.showAtStart();
     repaintWindowsOnScaleChange();
+    offerToScreenReaders(&window);
     return QApplication::exec();
 }
