@@ -67,6 +67,8 @@ for set in "$@"; do
         packages+=(nodejs chromium firefox-esr xvfb xauth imagemagick)
         # The Linux window the page is compared with is played as on Linux.
         packages+=(xdotool xclip)
+        # The page read through AT-SPI, as a screen reader reads the browser.
+        packages+=(dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
         command -v npm >/dev/null || packages+=(npm)
         ;;
     *)

@@ -44,8 +44,12 @@ Module['diodesScreenReader'] = (function () {
             element.addEventListener('click', () => Module['diodesPressButton'](index));
             break;
         case 'text':
-            element = document.createElement('textarea');
-            element.readOnly = true;
+            // Not a textarea: one that is never drawn loses its line breaks
+            // in Chromium's tree, and a screen reader runs the lines together.
+            element = document.createElement('div');
+            element.setAttribute('role', 'textbox');
+            element.setAttribute('aria-multiline', 'true');
+            element.setAttribute('aria-readonly', 'true');
             break;
         case 'image':
             element = document.createElement('div');
@@ -79,7 +83,7 @@ Module['diodesScreenReader'] = (function () {
             break;
         case 'text':
             element.setAttribute('aria-label', control.name);
-            element.value = control.text;
+            element.replaceChildren(...linesWithBreaks(control.text));
             if (control.written)
                 announce(control.text);
             break;
@@ -92,6 +96,17 @@ Module['diodesScreenReader'] = (function () {
         default:
             element.textContent = control.name;
         }
+    }
+
+    function linesWithBreaks(text) {
+        const nodes = [];
+        text.split('\n').forEach((line, index) => {
+            if (index > 0)
+                nodes.push(document.createElement('br'));
+            if (line)
+                nodes.push(document.createTextNode(line));
+        });
+        return nodes;
     }
 
     // Each write is read once, a line as a line. New elements, even with the

@@ -15,7 +15,7 @@ set(tests_left_out
     tst_qttexts                 # runs the program's start-up to its end, and in the browser Qt's event loop never returns; web_runtime_errors reads the message's Bulgarian button
     endtoend_play_a_round       # the Linux program on X; the browser tests play the page
     without_a_display           # a Linux check: the page is always its display
-    screenreader_play_a_round   # AT-SPI is Linux's; Qt 6.4 has no screen-reader bridge in the browser
+    screenreader_play_a_round   # the Linux program; web_screen_reader plays the page through AT-SPI instead
     package_check               # the Debian package; web_zip checks the page's zip
 )
 
@@ -67,6 +67,15 @@ add_test(NAME web_linux_pictures
 set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP linux_pictures)
 add_test(NAME web_pictures COMMAND node ${web_tests}/pictures.mjs ${CMAKE_BINARY_DIR}/page ${web_screens})
 set_tests_properties(web_pictures PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_pictures)
+
+# The page read and played through AT-SPI as a screen reader reads the
+# browser, in each browser on a private X server and D-Bus session.
+foreach(browser chromium firefox)
+    add_test(NAME web_screen_reader_${browser}
+        COMMAND env -u DISPLAY -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS dbus-run-session -- /usr/bin/python3
+                ${web_tests}/../screenreader/play_page_by_screen_reader.py ${CMAKE_BINARY_DIR}/page ${browser})
+    set_tests_properties(web_screen_reader_${browser} PROPERTIES TIMEOUT ${page_test_limit})
+endforeach()
 
 # At every zoom from 50 % to 200 %, changed while the program runs and on a
 # fresh load, the window is drawn whole and sharp.
