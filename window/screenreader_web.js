@@ -83,7 +83,11 @@ Module['diodesScreenReader'] = (function () {
             break;
         case 'text':
             element.setAttribute('aria-label', control.name);
-            element.replaceChildren(...linesWithBreaks(control.text));
+            // Rewritten only when it changed, or a screen reader would read it anew.
+            if (element.dataset.text !== control.text) {
+                element.dataset.text = control.text;
+                element.replaceChildren(...linesWithBreaks(control.text));
+            }
             if (control.written)
                 announce(control.text);
             break;

@@ -279,6 +279,15 @@ def play(document, browser):
     first_action(clear_button, ("click", "press"))
     check(wait_for(lambda: read_text(message_box) == PROMPT), "the clear button's action clears")
 
+    # A screen reader moves the focus itself: the window's keys follow it.
+    Atspi.Component.grab_focus(definition_list)
+    check(focused(definition_list), "the screen reader puts the focus on the definition list")
+    keys("End")
+    check(wait_for(lambda: selected_rows(definition_list) == [DEFINITIONS[-1]]),
+          f"and End picks its last row there (picked {selected_rows(definition_list)}, {selected_rows(kind_list)})")
+    keys("Tab")
+    check(focused(check_button), "and Tab goes on from there to the check button")
+
     # Firefox's list box takes a selection through AT-SPI without telling the page.
     if browser == "chromium":
         Atspi.Selection.select_child(kind_list, LED_ROW)
