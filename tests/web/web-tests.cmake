@@ -60,8 +60,8 @@ add_test(NAME web_play_a_round
     COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
 set_tests_properties(web_play_a_round PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
 
-# Each kind's picture in the page is the Linux window's, grabbed at 1x by a
-# process of the Linux build's.
+# Each kind's picture in the page, and both lists with a row picked in each,
+# are the Linux window's, grabbed at 1x by a process of the Linux build's.
 add_test(NAME web_linux_pictures
     COMMAND env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${DIODES_HOST_BUILD}/tests/grabscaled ${web_screens})
 set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP linux_pictures)
