@@ -83,8 +83,9 @@ set_tests_properties(web_offline PROPERTIES TIMEOUT ${page_test_limit})
 add_test(NAME web_start_failures COMMAND node ${web_tests}/startfailures.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_start_failures PROPERTIES TIMEOUT ${page_test_limit})
 
-# A phone 360 CSS pixels wide shows the whole window, a small desktop window
-# scrolls to every edge of it, and a 2x screen draws it sharp.
+# A phone 360 CSS pixels wide shows the whole window and lets it be pinched
+# larger, a small desktop window scrolls to every edge of it, and a 2x
+# screen draws it sharp.
 add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_screens PROPERTIES TIMEOUT ${page_test_limit})
 
