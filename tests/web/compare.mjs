@@ -23,6 +23,12 @@ function crop(image, { x, y, width, height }) {
   return data;
 }
 
+// The rectangle of a picture as a picture of its own.
+export function cropped(image, rect) {
+  checkInside(image, rect, 'the picture');
+  return { width: rect.width, height: rect.height, data: crop(image, rect) };
+}
+
 // How many pixels of rect in a differ from the same-sized rectangle of b
 // whose top-left corner is at (default: rect's own corner).
 export function compareRegion(a, rect, b, { at = rect, threshold = 0.1 } = {}) {

@@ -19,6 +19,16 @@ export const at = {
 };
 // The picture display's inner area.
 export const pictureArea = { x: 10, y: 210, width: 125, height: 109 };
+// The two visible lists, frames included. The kind list lies over the
+// definition list's first column.
+export const listAreas = {
+  kindList: { x: 8, y: 64, width: 161, height: 99 },
+  definitionList: { x: 168, y: 64, width: 441, height: 99 },
+};
+// Each list row's height, so that a point in row 0 moved down by row * rowHeight
+// is the same point of that row.
+export const rowHeight = 18;
+export const inRow = ([x, y], row) => [x, y + row * rowHeight];
 
 export const texts = {
   caption: 'www.diodi.example  Физика - Полупроводникови диоди',

@@ -1,6 +1,7 @@
 // The page on a phone and on a 2x screen, in Chromium and in Firefox.
-// Phone (360 CSS pixels wide): the whole window is on the screen and a tap
-// lands where it is aimed. Firefox is left out of the phone: it ignores the
+// Phone (360 CSS pixels wide): the whole window is on the screen, a tap
+// lands where it is aimed, two fingers spread enlarge the page, and a tap on
+// the enlarged page picks the row it lands on. Firefox is left out of the phone: it ignores the
 // page's viewport width under emulation, and the page cannot scale the
 // window down itself, since Qt 6.4 then shrinks its own screen to the scaled
 // size and cuts the window off (tried with a CSS transform and with zoom).
@@ -16,7 +17,7 @@ import { press } from './input.mjs';
 import { emulate, phone, doubleDensity } from './viewport.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, pictureColours, tap, texts,
+  Checks, at, browsersFrom, click, eventually, expectMessage, inRow, openQuiz, pictureColours, sleep, tap, texts,
 } from './quiz.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 
@@ -55,12 +56,105 @@ async function onPhone(run, url) {
       fit.cssSize[0] === 609 && fit.cssSize[1] === 345, fit.cssSize.join('x'));
     await tap(page, canvas, at.checkButton);
     await expectMessage(checks, page, canvas, texts.incomplete, `${run.name}, phone 360 wide: the check button tapped`);
+    await pinchAndTap(run, page, canvas);
   } catch (error) {
     checks.check(`${run.name}, phone: the page ran`, false, error.message);
     console.log(output.text());
   } finally {
     await page.close();
   }
+}
+
+// What the visual viewport (the part of the page on the screen) is now, once
+// the browser has drawn what came before.
+async function visibleArea(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      const v = window.visualViewport;
+      resolve({ left: v.offsetLeft, top: v.offsetTop, width: v.width, height: v.height, scale: v.scale });
+    }));
+  }));
+}
+
+// A point of the window as DevTools input takes it: CSS pixels from the
+// corner of the part of the page on the screen, which a pinch moves.
+async function onScreen(page, [x, y]) {
+  const r = await page.evaluate(() => {
+    const rect = document.getElementById('screen').getBoundingClientRect();
+    return { left: rect.left, top: rect.top };
+  });
+  const v = await visibleArea(page);
+  const point = { x: r.left + x - v.left, y: r.top + y - v.top };
+  return { ...point, visible: point.x >= 0 && point.y >= 0 && point.x < v.width && point.y < v.height };
+}
+
+// Two fingers put on the screen at from (screen pixels, where a finger stays
+// put), moved in 2-pixel steps at a finger's pace to to (moves sent back to
+// back are partly lost to the browser's gesture detection), and lifted.
+// DevTools takes CSS pixels of the page's current scale, so each move is
+// given at the scale the pinch has brought the page to by then. (Its
+// synthesizePinchGesture does nothing from a touch screen in headless
+// Chromium, and by default pinches on a touchpad, which no page sees as touches.)
+async function pinch(page, session, from, to) {
+  const fingersAt = async (share) => {
+    const scale = await page.evaluate(() => window.visualViewport.scale);
+    return from.map((f, id) => ({ x: (f.x + (to[id].x - f.x) * share) / scale, y: (f.y + (to[id].y - f.y) * share) / scale, id }));
+  };
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: await fingersAt(0) });
+  const steps = Math.ceil(Math.max(...from.map((f, id) => Math.hypot(to[id].x - f.x, to[id].y - f.y))) / 2);
+  for (let step = 1; step <= steps; step++) {
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: await fingersAt(step / steps) });
+    await sleep(30);
+  }
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The fitted window's rows are about ten screen pixels tall. The pupil puts
+// one finger on the page just above the window and one just below it (Qt
+// takes a touch that starts on the window as its own, and the browser then
+// never zooms), spreads them, taps the light-emitting diode's row and its
+// definition's, pinches back and taps the check button: the taps picked the
+// rows they landed on when the answer is right. The point between the
+// fingers keeps its place on the screen; the rows stay near it.
+const fingersX = 160;
+const kindRowPoint = inRow([140, at.kindRow0[1]], 4);
+const definitionRowPoint = inRow([180, at.definitionRow0[1]], 4);
+
+// The screen's pixels just above and below the window, and its height.
+async function aboveAndBelow(page) {
+  return page.evaluate((x) => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    const v = window.visualViewport;
+    const onScreen = (cssX, cssY) => ({ x: (cssX - v.offsetLeft) * v.scale, y: (cssY - v.offsetTop) * v.scale });
+    return { above: onScreen(r.left + x, r.top - 10), below: onScreen(r.left + x, r.bottom + 10), height: v.height * v.scale };
+  }, fingersX);
+}
+
+async function pinchAndTap(run, page, canvas) {
+  const session = await page.createCDPSession();
+  const fitted = await visibleArea(page);
+  const start = await aboveAndBelow(page);
+  // Spread to 20 screen pixels from the screen's top and bottom edges.
+  await pinch(page, session, [start.above, start.below], [{ ...start.above, y: 20 }, { ...start.below, y: start.height - 20 }]);
+  const zoomed = await visibleArea(page);
+  if (!checks.check(`${run.name}, phone 360 wide: two fingers spread on the page enlarge it`, zoomed.scale > 1,
+    `scale ${fitted.scale.toFixed(3)} before, ${zoomed.scale.toFixed(3)} after`)) return;
+  for (const [what, point] of [['the light-emitting diode', kindRowPoint], ['its definition', definitionRowPoint]]) {
+    const where = await onScreen(page, point);
+    if (!checks.check(`${run.name}, phone enlarged: ${what}'s row is on the screen`, where.visible,
+      `at ${where.x.toFixed(1)},${where.y.toFixed(1)} CSS pixels of the ${zoomed.width.toFixed(1)}x${zoomed.height.toFixed(1)} shown`)) return;
+    await page.touchscreen.tap(where.x, where.y);
+  }
+  // Back: fingers above and below the window again, brought together.
+  const end = await aboveAndBelow(page);
+  console.log(`  ${run.name}, enlarged: fingers put back at ${[end.above, end.below].map((f) => `${f.x.toFixed(0)},${f.y.toFixed(0)}`).join(' and ')} of the screen's ${end.height.toFixed(0)} pixels' height`);
+  const middle = (end.above.y + end.below.y) / 2;
+  await pinch(page, session, [end.above, end.below], [{ ...end.above, y: middle - 10 }, { ...end.below, y: middle + 10 }]);
+  const back = await visibleArea(page);
+  checks.check(`${run.name}, phone: pinched back, the whole window fits again`, Math.abs(back.scale - fitted.scale) < 0.001,
+    `scale ${back.scale.toFixed(3)}`);
+  await tap(page, canvas, at.checkButton);
+  await expectMessage(checks, page, canvas, texts.right, `${run.name}, phone: rows tapped on the enlarged page, then checked`);
 }
 
 const smallWindows = [

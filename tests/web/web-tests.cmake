@@ -60,8 +60,8 @@ add_test(NAME web_play_a_round
     COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
 set_tests_properties(web_play_a_round PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
 
-# Each kind's picture in the page is the Linux window's, grabbed at 1x by a
-# process of the Linux build's.
+# Each kind's picture in the page, and both lists with a row picked in each,
+# are the Linux window's, grabbed at 1x by a process of the Linux build's.
 add_test(NAME web_linux_pictures
     COMMAND env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${DIODES_HOST_BUILD}/tests/grabscaled ${web_screens})
 set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP linux_pictures)
@@ -92,8 +92,9 @@ set_tests_properties(web_offline PROPERTIES TIMEOUT ${page_test_limit})
 add_test(NAME web_start_failures COMMAND node ${web_tests}/startfailures.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_start_failures PROPERTIES TIMEOUT ${page_test_limit})
 
-# A phone 360 CSS pixels wide shows the whole window, a small desktop window
-# scrolls to every edge of it, and a 2x screen draws it sharp.
+# A phone 360 CSS pixels wide shows the whole window and lets it be pinched
+# larger, a small desktop window scrolls to every edge of it, and a 2x
+# screen draws it sharp.
 add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_screens PROPERTIES TIMEOUT ${page_test_limit})
 
