@@ -158,6 +158,24 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
+def pick_the_zener_pair_by_keys(kind_list, definition_list, check_button, focused, selected_rows, kind_names,
+                                picture_shows):
+    """From the message box, by keys alone: Tab to each list, pick the Zener
+    diode and its definition there, and Tab on to the check button."""
+    keys("Tab")
+    check(focused(kind_list), "Tab reaches the kind list")
+    keys("End")
+    check(wait_for(lambda: selected_rows(kind_list) == [kind_names[ZENER_ROW]]), "End picks the Zener diode")
+    check(wait_for(lambda: picture_shows("ценеров диод")), "the picture display tells the kind it shows")
+    keys("Tab")
+    check(focused(definition_list), "Tab reaches the definition list")
+    keys("Home", *["Down"] * ZENER_DEFINITION_ROW)
+    check(wait_for(lambda: selected_rows(definition_list) == [DEFINITIONS[ZENER_DEFINITION_ROW]]),
+          "Home and Down pick the Zener diode's definition")
+    keys("Tab")
+    check(focused(check_button), "Tab reaches the check button")
+
+
 def play(program):
     desktop = Atspi.get_desktop(0)
     window = None
@@ -238,19 +256,8 @@ def play(program):
     def selected_rows(listbox):
         return [row.get_name() for row in children(listbox) if "selected" in states(row)]
 
-    keys("Tab")
-    check(focused(kind_list), "Tab reaches the kind list")
-    keys("End")
-    check(wait_for(lambda: selected_rows(kind_list) == [KINDS[ZENER_ROW]]), "End picks the Zener diode")
-    check(wait_for(lambda: picture.get_description() == "ценеров диод"),
-          "the picture display describes the kind it shows")
-    keys("Tab")
-    check(focused(definition_list), "Tab reaches the definition list")
-    keys("Home", *["Down"] * ZENER_DEFINITION_ROW)
-    check(wait_for(lambda: selected_rows(definition_list) == [DEFINITIONS[ZENER_DEFINITION_ROW]]),
-          "Home and Down pick the Zener diode's definition")
-    keys("Tab")
-    check(focused(check_button), "Tab reaches the check button")
+    pick_the_zener_pair_by_keys(kind_list, definition_list, check_button, focused, selected_rows, KINDS,
+                                lambda kind: picture.get_description() == kind)
 
     events.clear()
     keys("space")

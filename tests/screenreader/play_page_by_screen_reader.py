@@ -238,19 +238,8 @@ def play(document, browser):
     check(focused(message_box), "Shift+Tab goes back through the kind list to the text area")
 
     # The desktop's round by keys.
-    keys("Tab")
-    check(focused(kind_list), "Tab reaches the kind list")
-    keys("End")
-    check(wait_for(lambda: selected_rows(kind_list) == [KIND_NAMES[ZENER_ROW]]), "End picks the Zener diode")
-    check(wait_for(lambda: picture_name() == "ценеров диод"),
-          f"the picture is named by the kind it shows (reads {picture_name()!r})")
-    keys("Tab")
-    check(focused(definition_list), "Tab reaches the definition list")
-    keys("Home", *["Down"] * ZENER_DEFINITION_ROW)
-    check(wait_for(lambda: selected_rows(definition_list) == [DEFINITIONS[ZENER_DEFINITION_ROW]]),
-          "Home and Down pick the Zener diode's definition")
-    keys("Tab")
-    check(focused(check_button), "Tab reaches the check button")
+    desktop.pick_the_zener_pair_by_keys(kind_list, definition_list, check_button, focused, selected_rows, KIND_NAMES,
+                                        lambda kind: picture_name() == kind)
     keys("space")
     right_answer = "".join(RIGHT_ANSWER_LINES)
     check(wait_for(lambda: read_text(message_box) == right_answer),
