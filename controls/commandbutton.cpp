@@ -2,7 +2,6 @@
 
 #include "focusmark.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -10,8 +9,10 @@ CommandButton::CommandButton(const QString &caption, const QColor &colour, QWidg
     : QPushButton(caption, parent)
     , backColor(colour)
 {
-    setAutoDefault(false);
-    setDefault(false);
+    // Qt's autoDefault: with the focus, Return and the keypad's Enter press
+    // the button. Outside a dialog no button is the default one, so Return
+    // anywhere else presses nothing.
+    setAutoDefault(true);
 }
 
 void CommandButton::paintEvent(QPaintEvent *)
@@ -29,14 +30,4 @@ void CommandButton::paintEvent(QPaintEvent *)
 
     if (hasFocus())
         drawFocusMark(painter, rect().adjusted(4, 4, -4, -4));
-}
-
-// QPushButton takes Return only as a default button, and neither button is
-// one: Return in a list or the message box must press nothing.
-void CommandButton::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        click();
-    else
-        QPushButton::keyPressEvent(event);
 }

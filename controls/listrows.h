@@ -3,8 +3,9 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
-// The rows of a list: plain texts, each selectable. Lighter than the item
-// objects of QListWidget, which a list of texts never needs.
+// The rows of a list: plain texts, each selectable and nothing more. Not
+// QStringListModel: it makes every row editable, and Qt's accessibility then
+// lets an assistive technology rewrite a row, the key list's answers too.
 class ListRows : public QAbstractListModel
 {
 public:
