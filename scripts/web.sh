@@ -50,7 +50,7 @@ step npm bash -c 'cd tests/web && npm ci --no-audit --no-fund --prefer-offline -
     --fetch-retries=5 --fetch-retry-mintimeout=20000 --fetch-retry-maxtimeout=120000' "$cache/npm"
 
 if $figures; then
-    step figures node tests/web/figures.mjs "$out"
+    step figures node tests/web/figures.mjs "$out" "$tools"
     cat "$logs/figures.log"
 else
     step web-tests ctest --test-dir "$out" --output-on-failure --timeout 1800

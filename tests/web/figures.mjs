@@ -2,7 +2,7 @@
 // downloads (raw, and compressed as a web server sends it), and how soon the
 // window is first painted in headless Chromium against a bare Qt window built
 // with the same Qt for WebAssembly, on a first visit and with the files
-// already cached. Usage: node figures.mjs BUILD_WEB_FOLDER [ROUNDS]
+// already cached. Usage: node figures.mjs BUILD_WEB_FOLDER LINUX_BUILD_FOLDER [ROUNDS]
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -11,7 +11,9 @@ import { launch } from './browsers.mjs';
 import { serve } from './server.mjs';
 
 const build = path.resolve(process.argv[2]);
-const rounds = Number(process.argv[3] ?? 7);
+// The kind pictures are drawn by the Linux build, which the page takes them from.
+const linuxBuild = path.resolve(process.argv[3]);
+const rounds = Number(process.argv[4] ?? 7);
 const pageFolder = path.join(build, 'page');
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
@@ -45,7 +47,7 @@ console.log('| part | raw | gzip -9 | Brotli 11 |\n|---|---|---|---|');
 const window = path.join(build, 'window');
 row('window font, Liberation Serif cut down', sizes(path.join(window, 'fonts', 'LiberationSerif-Regular.ttf')));
 row("Qt's Bulgarian texts", sizes(path.join(window, 'translations', 'qtbase_bg.qm')));
-const pictures = path.join(build, 'linux', 'kind-pictures');
+const pictures = path.join(linuxBuild, 'kind-pictures');
 const pictureTotal = { raw: 0, gzip: 0, brotli: 0 };
 for (const file of fs.readdirSync(pictures).filter((f) => !f.includes('@3x'))) {
   const s = sizes(path.join(pictures, file));
