@@ -285,6 +285,12 @@ async function mouseAndTree(page, canvas, steps) {
     sameRow(highlightedRows(byTree), mouseRows), `rows ${JSON.stringify(highlightedRows(byTree))}, the mouse's ${JSON.stringify(mouseRows)}`);
   checks.check('the picture display shows the varicap as after the mouse\'s pick',
     compareRegion(byTree, pictureArea, byMouse) === 0, `${compareRegion(byTree, pictureArea, byMouse)} pixels differ`);
+
+  // A click that neither moves the focus nor changes the picture: the pick
+  // alone must bring the tree along.
+  await steps.expectFocus('the focus is still in the definition list', 'listbox', definitionList);
+  await click(page, canvas, at.definitionRow0);
+  await steps.expectList('a click in the focused definition list picks in the tree', definitionList, definitions, [0]);
 }
 
 async function inChromium(url) {
