@@ -201,7 +201,8 @@ async function atStart(steps) {
 
 // Keys pressed with the page's focus on the elements, as a screen reader
 // user presses them: the window does with them what it does on the desktop.
-async function byKeys(page, steps) {
+// A click in the list that has the focus joins them.
+async function byKeys(page, canvas, steps) {
   await press(page, 'Tab');
   await steps.expectFocus('Tab reaches the kind list', 'listbox', kindList);
   const active = await page.evaluate(() => document.activeElement.getAttribute('aria-label'));
@@ -211,6 +212,12 @@ async function byKeys(page, steps) {
   await steps.expectPicture('the picture is described as the Zener diode', [kindNames[zener]]);
   await press(page, 'Tab');
   await steps.expectFocus('Tab reaches the definition list', 'listbox', definitionList);
+  // A click that neither moves the focus nor changes the picture: the pick
+  // alone must bring the tree along.
+  await click(page, canvas, at.definitionRow0);
+  await steps.expectList('a click in the focused definition list picks in the tree', definitionList, definitions, [0]);
+  await press(page, 'ArrowDown');
+  await steps.expectList('Down picks the next definition', definitionList, definitions, [1]);
   await press(page, 'Home');
   await steps.expectList('Home picks the first definition', definitionList, definitions, [0]);
   for (let i = 0; i < zenerDefinition; i++) await press(page, 'ArrowDown');
@@ -285,12 +292,6 @@ async function mouseAndTree(page, canvas, steps) {
     sameRow(highlightedRows(byTree), mouseRows), `rows ${JSON.stringify(highlightedRows(byTree))}, the mouse's ${JSON.stringify(mouseRows)}`);
   checks.check('the picture display shows the varicap as after the mouse\'s pick',
     compareRegion(byTree, pictureArea, byMouse) === 0, `${compareRegion(byTree, pictureArea, byMouse)} pixels differ`);
-
-  // A click that neither moves the focus nor changes the picture: the pick
-  // alone must bring the tree along.
-  await steps.expectFocus('the focus is still in the definition list', 'listbox', definitionList);
-  await click(page, canvas, at.definitionRow0);
-  await steps.expectList('a click in the focused definition list picks in the tree', definitionList, definitions, [0]);
 }
 
 async function inChromium(url) {
@@ -305,9 +306,9 @@ async function inChromium(url) {
     const parts = [
       ['at start, then by keys', async () => {
         await page.goto(url);
-        await quizStarted(page);
+        const canvas = await quizStarted(page);
         await atStart(steps);
-        await byKeys(page, steps);
+        await byKeys(page, canvas, steps);
       }],
       ['by mouse and through the tree', async () => {
         await page.goto(url);
