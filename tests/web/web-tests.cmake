@@ -105,3 +105,9 @@ set_tests_properties(web_unsupported PROPERTIES TIMEOUT ${page_test_limit})
 # While the program downloads, the share loaded on the progress bar and in words.
 add_test(NAME web_loading COMMAND node ${web_tests}/loading.mjs ${CMAKE_BINARY_DIR}/page)
 set_tests_properties(web_loading PROPERTIES TIMEOUT ${page_test_limit})
+
+# What a screen reader reads in Chromium's accessibility tree: the controls,
+# following the mouse and the keys, and picks and presses made through the
+# tree done in the window, each verdict announced once.
+add_test(NAME web_screen_reader_tree COMMAND node ${web_tests}/screenreader_tree.mjs ${CMAKE_BINARY_DIR}/page chromium)
+set_tests_properties(web_screen_reader_tree PROPERTIES TIMEOUT ${page_test_limit})
