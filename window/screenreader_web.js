@@ -45,7 +45,7 @@ Module['diodesScreenReader'] = (function () {
             break;
         case 'text':
             // Not a textarea: one that is never drawn loses its line breaks
-            // in Chromium's tree, and a screen reader runs the lines together.
+            // in Chromium's tree, and a screen reader ran the lines together.
             element = document.createElement('div');
             element.setAttribute('role', 'textbox');
             element.setAttribute('aria-multiline', 'true');
@@ -86,7 +86,7 @@ Module['diodesScreenReader'] = (function () {
             // Rewritten only when it changed, or a screen reader would read it anew.
             if (element.dataset.text !== control.text) {
                 element.dataset.text = control.text;
-                element.replaceChildren(...linesWithBreaks(control.text));
+                element.replaceChildren(...paragraphs(control.text));
             }
             if (control.written)
                 announce(control.text);
@@ -102,26 +102,19 @@ Module['diodesScreenReader'] = (function () {
         }
     }
 
-    function linesWithBreaks(text) {
-        const nodes = [];
-        text.split('\n').forEach((line, index) => {
-            if (index > 0)
-                nodes.push(document.createElement('br'));
-            if (line)
-                nodes.push(document.createTextNode(line));
+    // A line as a paragraph: a screen reader reads each as a line of its own.
+    function paragraphs(text) {
+        return text.split('\n').filter(line => line.trim() !== '').map(line => {
+            const paragraph = document.createElement('p');
+            paragraph.textContent = line;
+            return paragraph;
         });
-        return nodes;
     }
 
     // Each write is read once, a line as a line. New elements, even with the
     // same words as before, are read again.
     function announce(text) {
-        const lines = text.split('\n').filter(line => line.trim() !== '');
-        announcer.replaceChildren(...lines.map(line => {
-            const paragraph = document.createElement('p');
-            paragraph.textContent = line;
-            return paragraph;
-        }));
+        announcer.replaceChildren(...paragraphs(text));
     }
 
     function show(shown) {

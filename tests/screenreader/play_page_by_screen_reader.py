@@ -88,9 +88,9 @@ def find_document():
 
 
 def read_text(accessible):
-    """The text as a screen reader reads it: Chromium gives a line break that
-    is never drawn as an embedded object, which it reads as the line's end."""
-    return text_of(accessible).replace("\ufffc", "\n")
+    """The text of a box that holds a paragraph per line, as a screen reader
+    reads it: line by line."""
+    return "".join(text_of(paragraph) + "\n" for paragraph in children(accessible))
 
 
 def attributes(accessible):

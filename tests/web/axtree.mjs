@@ -57,6 +57,14 @@ export function textPieces(node) {
   return node.children.flatMap(textPieces);
 }
 
+// The text a node holds as a screen reader reads it out, each paragraph a
+// line: how the message box's lines come across.
+export function textWithBreaks(node) {
+  if (node.role === 'StaticText') return node.name;
+  const text = node.children.map(textWithBreaks).join('');
+  return node.role === 'paragraph' ? `${text}\n` : text;
+}
+
 // Runs fn (a function's source, with the element as `this`) on the page
 // element behind a tree node, as Chromium does when a screen reader acts on
 // the node.

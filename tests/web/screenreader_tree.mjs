@@ -16,7 +16,7 @@ import { grabElement } from './screenshot.mjs';
 import { compareRegion } from './compare.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 import {
-  focusedNode, named, onElement, readTree, textPieces, withRole,
+  focusedNode, named, onElement, readTree, textPieces, withRole, textWithBreaks,
 } from './axtree.mjs';
 import {
   Checks, at, click, colourCount, definitions, eventually, kinds, pictureArea, quizStarted, texts,
@@ -73,7 +73,7 @@ const focusName = (tree) => {
 };
 const messageValue = (tree) => {
   const boxes = named(tree, 'textbox', messageBox);
-  return boxes.length === 1 ? (boxes[0].value ?? '').replace(/\n+$/, '') : undefined;
+  return boxes.length === 1 ? textWithBreaks(boxes[0]).replace(/\n+$/, '') : undefined;
 };
 // The live region's paragraphs, each as one line of text.
 const announcedInTree = (tree) => {
