@@ -3,6 +3,8 @@
 // window is first painted in headless Chromium against a bare Qt window built
 // with the same Qt for WebAssembly, on a first visit and with the files
 // already cached. Usage: node figures.mjs BUILD_WEB_FOLDER LINUX_BUILD_FOLDER [ROUNDS]
+// Not through harness.mjs: it checks nothing, and alternates two servers over
+// many short launches of Chromium alone.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';

@@ -2,20 +2,15 @@
 // on its progress bar and in words; then the window. The download is slowed
 // down in Chromium, which can throttle a page's network; Firefox over
 // WebDriver BiDi cannot, and on 127.0.0.1 its download is over at once.
-// Usage: node loading.mjs PAGE_FOLDER
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { Checks } from './quiz.mjs';
+// Usage: node loading.mjs PAGE_FOLDER [chromium]
+import { pageTest } from './harness.mjs';
 
-const [pageFolder] = process.argv.slice(2);
-const checks = new Checks();
-const server = await serve(pageFolder);
-const run = await launch('chromium');
-try {
-  const page = await run.browser.newPage();
+const test = pageTest('loading', ['PAGE_FOLDER'], { browsers: ['chromium'] });
+const { checks } = test;
+await test.inEachBrowser(async ({ page, url }) => {
   // About four seconds for the program at 2 MB/s.
   await page.emulateNetworkConditions({ download: 2_000_000, upload: 2_000_000, latency: 20 });
-  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
   const seen = [];
   for (;;) {
     const now = await page.evaluate(() => ({
@@ -37,8 +32,4 @@ try {
   const values = midway.map((s) => s.value);
   checks.check('the share only grows', values.every((v, i) => i === 0 || v >= values[i - 1]), values.join(' '));
   checks.check('then the window shows', seen.at(-1).state === 'running', `data-state="${seen.at(-1).state}"`);
-} finally {
-  await run.close();
-  await server.close();
-}
-checks.finish('loading');
+}, { failure: 'the page loaded' });

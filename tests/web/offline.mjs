@@ -13,21 +13,15 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import {
-  Checks, at, browsersFrom, click, eventually, expectMessage, openQuiz, quizStarted, texts,
+  at, click, eventually, expectMessage, openQuiz, quizStarted, texts,
 } from './quiz.mjs';
 import { hangGuardMs, hangGuardSeconds } from './hangguard.mjs';
 
-const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder) {
-  console.error('usage: node offline.mjs PAGE_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('offline', ['PAGE_FOLDER']);
+const { checks, args: [pageFolder] } = test;
 
 const versionOf = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 12);
 
@@ -84,74 +78,54 @@ const pageState = (page) => page.evaluate(async () => ({
   controlled: navigator.serviceWorker?.controller !== null && navigator.serviceWorker?.controller !== undefined,
 }));
 
-async function inBrowser(browserName, firstFolder, next) {
-  const first = await serve(firstFolder, { cacheControl: false });
-  const url = first.url;
-  const run = await launch(browserName);
-  let second = null;
-  try {
-    const page = await run.browser.newPage();
-    const output = watchConsole(page);
-    try {
-      await openQuiz(page, url);
-      const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
-        { timeout: hangGuardMs }).then(() => true, () => false);
-      checks.check(`${browserName}: after the first visit a service worker controls the page`, controlled);
-
-      first.answerAll(500);
-      await page.goto(url);
-      const kept = await quizStarted(page).then(() => true, (error) => error.message);
-      checks.check(`${browserName}: a visit the site answers with 500 shows the kept page`, kept === true, kept);
-      first.answerAll(null);
-
-      await first.close();
-      const cut = await page.evaluate(() => fetch(`no-such-file?${Math.random()}`).then(() => false, () => true));
-      checks.check(`${browserName}: the network is gone (a request to the page's origin fails)`, cut);
-      await page.evaluate(() => { window.beforeReload = true; });
-      await page.reload();
-      const canvas = await quizStarted(page);
-      const reloaded = await page.evaluate(() => window.beforeReload === undefined);
-      checks.check(`${browserName}: offline, the page reloaded and the program runs`, reloaded);
-      await shortRound(page, canvas, browserName);
-
-      // The new build at the same origin, visited twice with the network back.
-      second = await serve(next.folder, { port: first.port, cacheControl: false });
-      await page.goto(url);
-      await quizStarted(page);
-      await page.goto(url);
-      await quizStarted(page);
-      let state;
-      await eventually(hangGuardSeconds, async () => {
-        state = await pageState(page);
-        return state.caches.length === 1 && state.caches[0] === next.cache ? true : undefined;
-      });
-      checks.check(`${browserName}: at the second visit the page names the new build's program`, state.wasm === next.wasm,
-        `${state.wasm}, expected ${next.wasm}`);
-      checks.check(`${browserName}: the new build's program came from the server`, second.requests.includes(`/${next.wasm}`),
-        `asked for: ${second.requests.join(' ')}`);
-      checks.check(`${browserName}: only the new build's cache is left`,
-        state.caches.length === 1 && state.caches[0] === next.cache,
-        `caches ${JSON.stringify(state.caches)}, new ${next.cache}, old ${next.oldCache}`);
-    } catch (error) {
-      checks.check(`${browserName}: the offline visit and the update played to their end`, false, error.message);
-      console.log(output.text());
-    }
-  } finally {
-    await run.close();
-    await first.close();
-    if (second) await second.close();
-  }
-}
-
 const firstFolder = changedAMonthAgo(pageFolder);
 const next = nextBuild(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    await inBrowser(browserName, firstFolder, next);
-  }
-} finally {
-  fs.rmSync(firstFolder, { recursive: true, force: true });
-  fs.rmSync(next.folder, { recursive: true, force: true });
-}
-checks.finish('offline');
+await test.inEachBrowser(async ({ browserName, page, server: first, url, serve }) => {
+  await openQuiz(page, url);
+  const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: hangGuardMs }).then(() => true, () => false);
+  checks.check(`${browserName}: after the first visit a service worker controls the page`, controlled);
+
+  first.answerAll(500);
+  await page.goto(url);
+  const kept = await quizStarted(page).then(() => true, (error) => error.message);
+  checks.check(`${browserName}: a visit the site answers with 500 shows the kept page`, kept === true, kept);
+  first.answerAll(null);
+
+  await first.close();
+  const cut = await page.evaluate(() => fetch(`no-such-file?${Math.random()}`).then(() => false, () => true));
+  checks.check(`${browserName}: the network is gone (a request to the page's origin fails)`, cut);
+  await page.evaluate(() => { window.beforeReload = true; });
+  await page.reload();
+  const canvas = await quizStarted(page);
+  const reloaded = await page.evaluate(() => window.beforeReload === undefined);
+  checks.check(`${browserName}: offline, the page reloaded and the program runs`, reloaded);
+  await shortRound(page, canvas, browserName);
+
+  // The new build at the same origin, visited twice with the network back.
+  const second = await serve(next.folder, { port: first.port, cacheControl: false });
+  await page.goto(url);
+  await quizStarted(page);
+  await page.goto(url);
+  await quizStarted(page);
+  let state;
+  await eventually(hangGuardSeconds, async () => {
+    state = await pageState(page);
+    return state.caches.length === 1 && state.caches[0] === next.cache ? true : undefined;
+  });
+  checks.check(`${browserName}: at the second visit the page names the new build's program`, state.wasm === next.wasm,
+    `${state.wasm}, expected ${next.wasm}`);
+  checks.check(`${browserName}: the new build's program came from the server`, second.requests.includes(`/${next.wasm}`),
+    `asked for: ${second.requests.join(' ')}`);
+  checks.check(`${browserName}: only the new build's cache is left`,
+    state.caches.length === 1 && state.caches[0] === next.cache,
+    `caches ${JSON.stringify(state.caches)}, new ${next.cache}, old ${next.oldCache}`);
+}, {
+  folder: firstFolder,
+  serve: { cacheControl: false },
+  failure: 'the offline visit and the update played to their end',
+  cleanUp() {
+    fs.rmSync(firstFolder, { recursive: true, force: true });
+    fs.rmSync(next.folder, { recursive: true, force: true });
+  },
+});

@@ -13,23 +13,17 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { PNG } from 'pngjs';
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import { grabElement } from './screenshot.mjs';
 import { compareRegion, cropped, difference } from './compare.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 import {
-  Checks, at, browsersFrom, click, eventually, expectMessage, inRow, listAreas, openQuiz, pictureArea, texts,
+  at, click, eventually, expectMessage, inRow, listAreas, openQuiz, pictureArea, texts,
 } from './quiz.mjs';
 
-const { browsers, rest: [pageFolder, grabsFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder || !grabsFolder) {
-  console.error('usage: node pictures.mjs PAGE_FOLDER LINUX_GRABS_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('pictures', ['PAGE_FOLDER', 'LINUX_GRABS_FOLDER']);
+const { checks, args: [, grabsFolder] } = test;
 const kinds = 10;
 // At most this share of a picture's pixels may differ from Linux's: the
 // page draws the same pixels, and another kind's picture differs in far more.
@@ -106,33 +100,10 @@ async function pickedRowsHighlight(browserName, page, canvas) {
   }
 }
 
-async function inBrowser(browserName, url) {
-  const run = await launch(browserName);
-  try {
-    const page = await run.browser.newPage();
-    const output = watchConsole(page);
-    try {
-      const canvas = await openQuiz(page, url);
-      await expectMessage(checks, page, canvas, texts.assignment, `${browserName}: at start`, { firstLineOnly: true });
-      // The lists first, unscrolled and with nothing picked, as on Linux.
-      await pickedRowsHighlight(browserName, page, canvas);
-      await pictures(browserName, page, canvas);
-    } catch (error) {
-      checks.check(`${browserName}: the pictures and the picked rows were shown`, false, error.message);
-      console.log(output.text());
-    }
-  } finally {
-    await run.close();
-  }
-}
-
-const server = await serve(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    await inBrowser(browserName, server.url);
-  }
-} finally {
-  await server.close();
-}
-checks.finish('pictures');
+await test.inEachBrowser(async ({ browserName, page, url }) => {
+  const canvas = await openQuiz(page, url);
+  await expectMessage(checks, page, canvas, texts.assignment, `${browserName}: at start`, { firstLineOnly: true });
+  // The lists first, unscrolled and with nothing picked, as on Linux.
+  await pickedRowsHighlight(browserName, page, canvas);
+  await pictures(browserName, page, canvas);
+}, { failure: 'the pictures and the picked rows were shown' });

@@ -10,26 +10,20 @@
 // (tests/endtoend/play_a_round.sh's second argument makes the screenshot.)
 import fs from 'node:fs';
 import path from 'node:path';
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import { PNG } from 'pngjs';
 import { difference } from './compare.mjs';
 import { programColours, sharedShare, span } from './windowcolours.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  Checks, at, browsersFrom, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
+  at, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
 } from './quiz.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 
-const { browsers, rest: [pageFolder, linuxScreenshot] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder || !linuxScreenshot) {
-  console.error('usage: node play_a_round.mjs PAGE_FOLDER LINUX_SCREENSHOT.png [chromium|firefox]');
-  process.exit(2);
-}
+const test = pageTest('play_a_round', ['PAGE_FOLDER', 'LINUX_SCREENSHOT.png']);
+const { checks, args: [, linuxScreenshot] } = test;
 const linux = PNG.sync.read(fs.readFileSync(linuxScreenshot));
-const checks = new Checks();
 
 function compareWithLinux(shot, browserName) {
   if (!checks.check(`${browserName}: the screenshot is the window's size`,
@@ -164,27 +158,8 @@ async function playRound(page, browserName, canvas) {
   checks.check(`${browserName}: the program still runs after the round`, state === 'running', `data-state="${state}"`);
 }
 
-const server = await serve(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    const run = await launch(browserName);
-    try {
-      const page = await run.browser.newPage();
-      const output = watchConsole(page);
-      try {
-        const canvas = await openQuiz(page, server.url);
-        await checkPage(page, browserName);
-        await playRound(page, browserName, canvas);
-      } catch (error) {
-        checks.check(`${browserName}: the round played to its end`, false, error.message);
-        console.log(output.text());
-      }
-    } finally {
-      await run.close();
-    }
-  }
-} finally {
-  await server.close();
-}
-checks.finish('play_a_round');
+await test.inEachBrowser(async ({ browserName, page, url }) => {
+  const canvas = await openQuiz(page, url);
+  await checkPage(page, browserName);
+  await playRound(page, browserName, canvas);
+}, { failure: 'the round played to its end' });

@@ -4,17 +4,16 @@
 // no failure (qtverdict.mjs says what counts). Its totals stand for the exit
 // status, which a program that waits through Asyncify cannot hand back to
 // the page.
-// Usage: node qttest.mjs PROGRAM.js [ARGUMENT...]
+// Usage: node qttest.mjs PROGRAM.js [ARGUMENT...] [chromium|firefox]
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { browserNames, launch } from './browsers.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { qtTestVerdict } from './qtverdict.mjs';
-import { serve } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [programFile, ...programArguments] = process.argv.slice(2);
+const test = pageTest('qttest', ['PROGRAM.js']);
+const [programFile, ...programArguments] = test.args;
 const folder = path.dirname(path.resolve(programFile));
 const program = path.basename(programFile, '.js');
 // Only a guard against a hang, far above the longest run measured with the
@@ -23,34 +22,21 @@ const program = path.basename(programFile, '.js');
 const runLimitMs = 20 * 60 * 1000;
 
 fs.copyFileSync(path.join(here, 'runner.html'), path.join(folder, 'runner.html'));
-const server = await serve(folder);
-const failedIn = [];
-for (const browserName of browserNames) {
-  const run = await launch(browserName);
+await test.inEachBrowser(async ({ browserName, page, output, url }) => {
+  const started = Date.now();
+  const query = new URLSearchParams({ program });
+  for (const argument of programArguments) query.append('arg', argument);
+  await page.goto(new URL(`runner.html?${query}`, url).href);
+  let verdict;
   try {
-    const started = Date.now();
-    const page = await run.browser.newPage();
-    const output = watchConsole(page);
-    const query = new URLSearchParams({ program });
-    for (const argument of programArguments) query.append('arg', argument);
-    await page.goto(new URL(`runner.html?${query}`, server.url).href);
-    let verdict;
-    try {
-      await output.waitFor(/^\*{9} Finished testing of |^crashed: /, { timeoutMs: runLimitMs });
-      verdict = qtTestVerdict(output.text());
-    } catch {
-      verdict = `did not finish within ${runLimitMs / 1000} s`;
-    }
-    const seconds = Math.round((Date.now() - started) / 1000);
-    console.log(`======== ${program} in ${browserName}: ${verdict} after ${seconds} s`);
-    console.log(output.text());
-    if (verdict !== 'passed') failedIn.push(browserName);
-  } finally {
-    await run.close();
+    await output.waitFor(/^\*{9} Finished testing of |^crashed: /, { timeoutMs: runLimitMs });
+    verdict = qtTestVerdict(output.text());
+  } catch {
+    verdict = `did not finish within ${runLimitMs / 1000} s`;
   }
-}
-await server.close();
-if (failedIn.length > 0) {
-  console.log(`${program} failed in ${failedIn.join(' and ')}`);
-  process.exit(1);
-}
+  const seconds = Math.round((Date.now() - started) / 1000);
+  console.log(`======== ${program} in ${browserName}: ${verdict} after ${seconds} s`);
+  console.log(output.text());
+  test.checks.check(`${program} in ${browserName}: Qt Test finished with no failure`, verdict === 'passed',
+    verdict === 'passed' ? '' : verdict);
+}, { folder, failure: `${program} was run on the test page` });

@@ -1,8 +1,6 @@
 // What the page tests share: the program's window on the page's canvas,
 // where its controls are inside it, its message box read back through the
-// clipboard as a pupil would copy it, and a list of named checks that ends the
-// test with exit status 1 when any failed.
-import { browserNames } from './browsers.mjs';
+// clipboard as a pupil would copy it.
 import { clickAt, press, tapAt } from './input.mjs';
 import { grantClipboard, readClipboard } from './clipboard.mjs';
 import { grabElement } from './screenshot.mjs';
@@ -68,31 +66,6 @@ export async function eventually(seconds, attempt) {
     const value = await attempt().catch(() => undefined);
     if (value !== undefined || Date.now() > deadline) return value;
     await sleep(200);
-  }
-}
-
-// The browsers to run in: those named after the test's own arguments
-// (chromium, firefox), or both.
-export function browsersFrom(args) {
-  const named = args.filter((a) => browserNames.includes(a));
-  return { browsers: named.length > 0 ? named : browserNames, rest: args.filter((a) => !browserNames.includes(a)) };
-}
-
-export class Checks {
-  constructor() { this.failed = []; }
-  check(what, ok, detail = '') {
-    console.log(`${ok ? 'PASS' : 'FAIL'} ${what}${detail ? `: ${detail}` : ''}`);
-    if (!ok) this.failed.push(what);
-    return ok;
-  }
-  // Ends the process: exit status 0 only when every check passed.
-  finish(name) {
-    if (this.failed.length > 0) {
-      console.log(`${name}: ${this.failed.length} failed:\n  ${this.failed.join('\n  ')}`);
-      process.exit(1);
-    }
-    console.log(`${name}: all checks passed`);
-    process.exit(0);
   }
 }
 

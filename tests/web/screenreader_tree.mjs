@@ -5,12 +5,10 @@
 // mouse and the keys, a pick and a press made through the tree done in the
 // window (its highlight and picture on the canvas), and each verdict in the
 // live region once, a line a paragraph. Firefox has no accessibility domain
-// over WebDriver BiDi; the Linux program's AT-SPI test covers what a real
-// assistive technology's actions do.
+// over WebDriver BiDi; play_page_by_screen_reader.py reads both browsers
+// through AT-SPI and uses an assistive technology's real actions.
 // Usage: node screenreader_tree.mjs PAGE_FOLDER [chromium]
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import { grabElement } from './screenshot.mjs';
 import { compareRegion } from './compare.mjs';
@@ -19,16 +17,12 @@ import {
   focusedNode, named, onElement, readTree, textPieces, withRole, textWithBreaks,
 } from './axtree.mjs';
 import {
-  Checks, at, click, colourCount, definitions, eventually, kinds, pictureArea, quizStarted, texts,
+  at, click, colourCount, definitions, eventually, kinds, pictureArea, quizStarted, texts,
 } from './quiz.mjs';
 
-const args = process.argv.slice(2).filter((arg) => arg !== 'chromium');
-const [pageFolder] = args;
-if (!pageFolder || args.length > 1) {
-  console.error('usage: node screenreader_tree.mjs PAGE_FOLDER [chromium]');
-  process.exit(2);
-}
-const checks = new Checks();
+// Firefox has no accessibility domain over WebDriver BiDi.
+const test = pageTest('screenreader_tree', ['PAGE_FOLDER'], { browsers: ['chromium'] });
+const { checks } = test;
 
 // A name in the tree is read without the blank some rows end in.
 const kindNames = kinds.map((kind) => kind.trim());
@@ -294,44 +288,29 @@ async function mouseAndTree(page, canvas, steps) {
     compareRegion(byTree, pictureArea, byMouse) === 0, `${compareRegion(byTree, pictureArea, byMouse)} pixels differ`);
 }
 
-async function inChromium(url) {
-  const run = await launch('chromium');
-  try {
-    const page = await run.browser.newPage();
-    const output = watchConsole(page);
-    const session = await page.createCDPSession();
-    await session.send('Accessibility.enable');
-    const steps = new Stepper(session);
-    await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
-    const parts = [
-      ['at start, then by keys', async () => {
-        await page.goto(url);
-        const canvas = await quizStarted(page);
-        await atStart(steps);
-        await byKeys(page, canvas, steps);
-      }],
-      ['by mouse and through the tree', async () => {
-        await page.goto(url);
-        await mouseAndTree(page, await quizStarted(page), steps);
-      }],
-    ];
-    for (const [what, part] of parts) {
-      try {
-        await part();
-      } catch (error) {
-        checks.check(`${what}: every step was taken`, false, error.message);
-        console.log(output.text());
-      }
+await test.inEachBrowser(async ({ page, output, url }) => {
+  const session = await page.createCDPSession();
+  await session.send('Accessibility.enable');
+  const steps = new Stepper(session);
+  await page.setViewport({ width: 1280, height: 900, deviceScaleFactor: 1 });
+  const parts = [
+    ['at start, then by keys', async () => {
+      await page.goto(url);
+      const canvas = await quizStarted(page);
+      await atStart(steps);
+      await byKeys(page, canvas, steps);
+    }],
+    ['by mouse and through the tree', async () => {
+      await page.goto(url);
+      await mouseAndTree(page, await quizStarted(page), steps);
+    }],
+  ];
+  for (const [what, part] of parts) {
+    try {
+      await part();
+    } catch (error) {
+      checks.check(`${what}: every step was taken`, false, error.message);
+      console.log(output.text());
     }
-  } finally {
-    await run.close();
   }
-}
-
-const server = await serve(pageFolder);
-try {
-  await inChromium(server.url);
-} finally {
-  await server.close();
-}
-checks.finish('screenreader_tree');
+});

@@ -10,31 +10,23 @@
 // 2x: the canvas holds twice the window's pixels, the text is drawn at that
 // resolution (sharper than the 1x window enlarged), and a kind's picture shows.
 // Usage: node screens.mjs PAGE_FOLDER [chromium|firefox]
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { inNewPage, pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import { emulate, phone, doubleDensity } from './viewport.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  Checks, at, browsersFrom, click, eventually, expectMessage, inRow, openQuiz, pictureColours, sleep, tap, texts,
+  at, click, eventually, expectMessage, inRow, openQuiz, pictureColours, sleep, tap, texts,
 } from './quiz.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 
-const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder) {
-  console.error('usage: node screens.mjs PAGE_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('screens', ['PAGE_FOLDER']);
+const { checks } = test;
 
 // The big heading over the lists, in CSS pixels of the window.
 const heading = { x: 152, y: 0, width: 305, height: 22 };
 
 async function onPhone(run, url) {
-  const page = await run.browser.newPage();
-  const output = watchConsole(page);
-  try {
+  await inNewPage(run, checks, `${run.name}, phone: the page ran`, async (page) => {
     const seen = await emulate(page, phone);
     console.log(`  ${run.name} as a phone: ${JSON.stringify(seen)}`);
     const canvas = await openQuiz(page, url);
@@ -57,12 +49,7 @@ async function onPhone(run, url) {
     await tap(page, canvas, at.checkButton);
     await expectMessage(checks, page, canvas, texts.incomplete, `${run.name}, phone 360 wide: the check button tapped`);
     await pinchAndTap(run, page, canvas);
-  } catch (error) {
-    checks.check(`${run.name}, phone: the page ran`, false, error.message);
-    console.log(output.text());
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 // What the visual viewport (the part of the page on the screen) is now, once
@@ -164,9 +151,7 @@ const smallWindows = [
 ];
 
 async function inSmallWindow(run, url, size) {
-  const page = await run.browser.newPage();
-  const output = watchConsole(page);
-  try {
+  await inNewPage(run, checks, `${run.name}, a window ${size.name}: the page ran`, async (page) => {
     await emulate(page, { width: size.width, height: size.height, deviceScaleFactor: 1 });
     await openQuiz(page, url);
     const reach = await page.evaluate(() => {
@@ -182,12 +167,7 @@ async function inSmallWindow(run, url, size) {
     checks.check(`${run.name}, a window ${size.name}: every edge of the program can be scrolled to`,
       left >= 0 && top >= 0 && right <= width && bottom <= height,
       `window ${reach.window.join(',')}, the page scrolls over ${width}x${height}`);
-  } catch (error) {
-    checks.check(`${run.name}, a window ${size.name}: the page ran`, false, error.message);
-    console.log(output.text());
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 function pixel(image, x, y) {
@@ -218,10 +198,9 @@ function detail(image, scale) {
   return { blocks, mixed, sharp };
 }
 
+// What the page shows at a density, or undefined when it did not run.
 async function atDensity(run, url, density) {
-  const page = await run.browser.newPage();
-  const output = watchConsole(page);
-  try {
+  return inNewPage(run, checks, `${run.name} at ${density}x: the page ran`, async (page) => {
     await emulate(page, { ...doubleDensity, deviceScaleFactor: density });
     const canvas = await openQuiz(page, url);
     // The first paint is done once the assignment reads back.
@@ -238,13 +217,7 @@ async function atDensity(run, url, density) {
       });
     }
     return { store, image, pictured };
-  } catch (error) {
-    checks.check(`${run.name} at ${density}x: the page ran`, false, error.message);
-    console.log(output.text());
-    return null;
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 async function onDoubleDensity(run, url) {
@@ -266,24 +239,12 @@ async function onDoubleDensity(run, url) {
     `${two.pictured ?? 'too few'} colours in the picture display`);
 }
 
-const server = await serve(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    const run = await launch(browserName);
-    try {
-      if (browserName === 'firefox') {
-        console.log('SKIP firefox, phone 360 wide: Firefox ignores the viewport width under emulation (see the top of screens.mjs)');
-      } else {
-        await onPhone(run, server.url);
-      }
-      for (const size of smallWindows) await inSmallWindow(run, server.url, size);
-      await onDoubleDensity(run, server.url);
-    } finally {
-      await run.close();
-    }
+await test.inEachBrowser(async ({ browserName, run, url }) => {
+  if (browserName === 'firefox') {
+    console.log('SKIP firefox, phone 360 wide: Firefox ignores the viewport width under emulation (see the top of screens.mjs)');
+  } else {
+    await onPhone(run, url);
   }
-} finally {
-  await server.close();
-}
-checks.finish('screens');
+  for (const size of smallWindows) await inSmallWindow(run, url, size);
+  await onDoubleDensity(run, url);
+}, { page: false, failure: 'the page was shown on every screen' });

@@ -1,12 +1,15 @@
-// Checks the harness itself, not the program: the server, the PNG code, and
-// every browser helper in each browser, against stand-in pages made in a
+// Checks the harness itself, not the program: the server, the PNG code,
+// every browser helper in each browser, and a page test's run from its
+// command line to its exit status, against stand-in pages made in a
 // temporary folder. Exit status 0 only when every check passes.
 // Usage: node selftest.mjs [chromium] [firefox]
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launch, browserNames } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { watchConsole } from './console.mjs';
@@ -16,6 +19,9 @@ import { emulate, phone, doubleDensity } from './viewport.mjs';
 import { grabElement } from './screenshot.mjs';
 import { compareRects, scaleRect } from './compare.mjs';
 import { writeStandins, canvas, quarterColour, restColour } from './standins.mjs';
+import { hangGuardMs } from './hangguard.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 const failures = [];
 async function check(name, body) {
@@ -126,10 +132,10 @@ async function browserChecks(name, root) {
     });
 
     await check(`${name}: console lines waited for, and a timeout that names the last lines`, async () => {
-      const [, passed, failed] = await log.waitFor(/^Totals: (\d+) passed, (\d+) failed/, { timeoutMs: 5000 });
+      const [, passed, failed] = await log.waitFor(/^Totals: (\d+) passed, (\d+) failed/, { timeoutMs: hangGuardMs });
       assert.deepEqual([passed, failed], ['3', '0']);
       await assert.rejects(log.waitFor(/^never printed$/, { timeoutMs: 300 }), /no console line matching.*\n.*Totals: 3 passed/s);
-      await log.waitFor(/^Error: стенд: грешка$|^стенд: грешка$/, { timeoutMs: 5000 });
+      await log.waitFor(/^Error: стенд: грешка$|^стенд: грешка$/, { timeoutMs: hangGuardMs });
       const crash = log.lines.find((l) => l.text.includes('стенд: грешка'));
       assert.equal(crash.type, 'pageerror');
       assert.match(crash.stack, /crashOfTheStandin/);
@@ -140,14 +146,14 @@ async function browserChecks(name, root) {
     await check(`${name}: mouse click at canvas coordinates`, async () => {
       const from = log.lines.length;
       await clickAt(page, screen, 120, 45);
-      await log.waitFor(/^click /, { from, timeoutMs: 5000 });
+      await log.waitFor(/^click /, { from, timeoutMs: hangGuardMs });
       assert.deepEqual(lines(/^(mousedown|click) /, from), ['mousedown 120,45 mouse trusted', 'click 120,45 mouse trusted']);
     });
 
     await check(`${name}: touch tap at canvas coordinates`, async () => {
       const from = log.lines.length;
       await tapAt(page, screen, 200, 100);
-      await log.waitFor(/^click /, { from, timeoutMs: 5000 });
+      await log.waitFor(/^click /, { from, timeoutMs: hangGuardMs });
       assert.deepEqual(lines(/^(touchstart|click) /, from), ['touchstart 200,100 trusted', 'click 200,100 touch trusted']);
     });
 
@@ -157,7 +163,7 @@ async function browserChecks(name, root) {
       for (const key of ['Tab', 'ArrowDown', 'ArrowUp', 'ArrowLeft', 'ArrowRight', 'Space', 'Enter', 'Shift+Tab', 'Control+A']) {
         await press(page, key);
       }
-      await log.waitFor(/^key "a"/, { from, timeoutMs: 5000 });
+      await log.waitFor(/^key "a"/, { from, timeoutMs: hangGuardMs });
       assert.deepEqual(lines(/^key /, from), [
         'key "Tab" Tab', 'key "ArrowDown" ArrowDown', 'key "ArrowUp" ArrowUp', 'key "ArrowLeft" ArrowLeft',
         'key "ArrowRight" ArrowRight', 'key " " Space', 'key "Enter" Enter',
@@ -173,7 +179,7 @@ async function browserChecks(name, root) {
       await screen.focus();
       const from = log.lines.length;
       await press(page, 'Control+C');
-      await log.waitFor(/^cop/, { from, timeoutMs: 5000 });
+      await log.waitFor(/^cop/, { from, timeoutMs: hangGuardMs });
       assert.deepEqual(lines(/^cop/, from), ['copied']);
       assert.equal(await readClipboard(page), verdict);
       assert.equal(await pasteClipboard(page), verdict);
@@ -198,7 +204,7 @@ async function browserChecks(name, root) {
       const seen = await emulate(page, doubleDensity);
       const from = log.lines.length;
       await page.reload();
-      await log.waitFor(/^ready dpr=2 /, { from, timeoutMs: 10000 });
+      await log.waitFor(/^ready dpr=2 /, { from, timeoutMs: hangGuardMs });
       assert.equal(seen.devicePixelRatio, 2);
       const { image } = await grabElement(await page.$('#screen'));
       assert.deepEqual([image.width, image.height], [canvas.width * 2, canvas.height * 2]);
@@ -239,7 +245,7 @@ async function offlineCheck(name, root) {
     try {
       const page = await session.browser.newPage();
       await page.goto(server.url);
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: hangGuardMs });
       await server.close();
       await page.reload();
       assert.equal(await page.$eval('#state', (e) => e.textContent), 'работи');
@@ -256,6 +262,67 @@ async function offlineCheck(name, root) {
   });
 }
 
+// A page test made with the harness, run as CTest runs one: node, its
+// arguments, its exit status. Its body does what WHAT says; before the
+// process ends it reports what of the turn is left running.
+const standinTest = `import fs from 'node:fs';
+import { pageTest } from '${pathToFileURL(path.join(here, 'harness.mjs')).href}';
+
+const test = pageTest('standin', ['FOLDER', 'WHAT']);
+const { checks, args: [, what] } = test;
+const started = [];
+const exit = process.exit;
+process.exit = (status) => {
+  Promise.all(started.map(async ({ server, run }) => ({
+    server: await fetch(server.url).then(() => 'answers', () => 'closed'),
+    browser: run.browser.connected ? 'connected' : 'closed',
+    process: run.browser.process()?.exitCode ?? run.browser.process()?.signalCode ?? 'running',
+    profile: run.profile !== null && fs.existsSync(run.profile),
+    display: run.display !== null && fs.existsSync('/tmp/.X11-unix/X' + run.display.slice(1)),
+  }))).then((left) => {
+    console.log('left: ' + JSON.stringify(left));
+    exit(status);
+  });
+};
+await test.inEachBrowser(async ({ page, output, server, run, url, serve, launch }) => {
+  started.push({ server, run });
+  await page.goto(url);
+  await output.waitFor(/^ready /);
+  if (what === 'passes') checks.check('a check that passes', true);
+  if (what === 'fails') checks.check('a check that fails', false);
+  if (what === 'throws') {
+    started.push({ server: await serve(process.argv[2]), run: await launch() });
+    throw new Error('стенд: хвърлена грешка');
+  }
+}, { failure: 'the stand-in ran to its end' });
+`;
+
+async function harnessChecks(name, root) {
+  const script = path.join(root, 'standin_test.mjs');
+  fs.writeFileSync(script, standinTest);
+  const cases = [
+    { what: 'passes', status: 0, says: /^standin: all checks passed$/m },
+    { what: 'fails', status: 1, says: /^FAIL a check that fails$/m },
+    // The console is printed after the failure.
+    { what: 'throws', status: 1, says: new RegExp(`^FAIL ${name}: the stand-in ran to its end: стенд: хвърлена грешка\n(.*\n)*ready dpr=1`, 'm') },
+    { what: null, status: 2, says: /^usage: node standin\.mjs FOLDER WHAT \[chromium\|firefox\]$/m },
+  ];
+  for (const { what, status, says } of cases) {
+    await check(`${name}: a page test whose body ${what ?? 'is not given its arguments'} exits with ${status}, everything closed`, async () => {
+      const args = [script, path.join(root, 'input'), ...(what ? [what] : []), name];
+      const run = spawnSync(process.execPath, args, { encoding: 'utf8', timeout: hangGuardMs });
+      const printed = `${run.stdout}${run.stderr}`;
+      assert.equal(run.status, status, printed);
+      assert.match(printed, says);
+      if (what === null) return;
+      const left = JSON.parse(/^left: (.*)$/m.exec(printed)[1]);
+      assert.equal(left.length, what === 'throws' ? 2 : 1, printed);
+      for (const each of left) assert.deepEqual(each, { server: 'closed', browser: 'closed', process: each.process, profile: false, display: false });
+      for (const each of left) assert.notEqual(each.process, 'running');
+    });
+  }
+}
+
 const wanted = process.argv.slice(2);
 for (const name of wanted) if (!browserNames.includes(name)) throw new Error(`no browser named '${name}'`);
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'diodes-web-selftest-'));
@@ -265,6 +332,7 @@ try {
   for (const name of wanted.length > 0 ? wanted : browserNames) {
     await browserChecks(name, root);
     await offlineCheck(name, root);
+    await harnessChecks(name, root);
   }
 } finally {
   fs.rmSync(root, { recursive: true, force: true });

@@ -8,18 +8,13 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { launch } from './browsers.mjs';
+import { inNewPage, pageTest } from './harness.mjs';
 import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
 import { hangGuardMs } from './hangguard.mjs';
-import { Checks, browsersFrom, quizStarted } from './quiz.mjs';
+import { quizStarted } from './quiz.mjs';
 
-const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder) {
-  console.error('usage: node startfailures.mjs PAGE_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('startfailures', ['PAGE_FOLDER']);
+const { checks, args: [pageFolder] } = test;
 const notStarted = 'Програмата не можа да се стартира: заредете страницата отново.';
 const fromDisk = 'Този браузър не пуска програмата направо от диска: отворете страницата през уеб сървър, '
   + 'както казва README.txt.';
@@ -89,33 +84,31 @@ const seenOnPage = (page) => page.evaluate(() => {
   };
 });
 
-async function damaged(run, test) {
-  const folder = damagedCopy(test.damage);
+// Each damaged copy is served by a server of its own.
+async function damaged(run, damage) {
+  const folder = damagedCopy(damage.damage);
   const server = await serve(folder);
-  const page = await run.browser.newPage();
-  const output = watchConsole(page);
-  const what = `${run.name}, ${test.name}`;
+  const what = `${run.name}, ${damage.name}`;
   try {
-    await page.goto(server.url);
-    const ended = await page.waitForSelector('body[data-state="ended"]', { timeout: hangGuardMs }).then(() => true, () => false);
-    const seen = await seenOnPage(page);
-    checks.check(`${what}: the page says the program could not start`, ended && seen.message === notStarted,
-      `data-state="${seen.state}", ${JSON.stringify(seen.message)}`);
-    checks.check(`${what}: it offers to start again, focused, and hides the window`,
-      seen.again === 'Стартирай отново' && seen.againFocused && !seen.canvasShown, JSON.stringify(seen));
-    if (!ended) console.log(output.text());
+    await inNewPage(run, checks, `${what}: the page opened`, async (page, output) => {
+      await page.goto(server.url);
+      const ended = await page.waitForSelector('body[data-state="ended"]', { timeout: hangGuardMs }).then(() => true, () => false);
+      const seen = await seenOnPage(page);
+      checks.check(`${what}: the page says the program could not start`, ended && seen.message === notStarted,
+        `data-state="${seen.state}", ${JSON.stringify(seen.message)}`);
+      checks.check(`${what}: it offers to start again, focused, and hides the window`,
+        seen.again === 'Стартирай отново' && seen.againFocused && !seen.canvasShown, JSON.stringify(seen));
+      if (!ended) console.log(output.text());
+    });
   } finally {
-    await page.close();
     await server.close();
     fs.rmSync(folder, { recursive: true, force: true });
   }
 }
 
 async function fromTheDisk(run) {
-  const page = await run.browser.newPage();
-  const output = watchConsole(page);
   const what = `${run.name}, opened from the disk`;
-  try {
+  await inNewPage(run, checks, `${what}: the page opened`, async (page) => {
     await page.goto(`file://${path.resolve(pageFolder, 'index.html')}`);
     if (run.name === 'chromium') {
       await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: hangGuardMs }).catch(() => {});
@@ -127,22 +120,10 @@ async function fromTheDisk(run) {
       const started = await quizStarted(page).then(() => true, (error) => error.message);
       checks.check(`${what}: the program runs`, started === true, started);
     }
-  } catch (error) {
-    checks.check(`${what}: the page opened`, false, error.message);
-    console.log(output.text());
-  } finally {
-    await page.close();
-  }
+  });
 }
 
-for (const browserName of browsers) {
-  console.log(`== ${browserName}`);
-  const run = await launch(browserName);
-  try {
-    for (const test of damages) await damaged(run, test);
-    await fromTheDisk(run);
-  } finally {
-    await run.close();
-  }
-}
-checks.finish('startfailures');
+await test.inEachBrowser(async ({ run }) => {
+  for (const damage of damages) await damaged(run, damage);
+  await fromTheDisk(run);
+}, { folder: null, page: false, failure: 'every failure was shown' });

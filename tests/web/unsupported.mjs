@@ -4,17 +4,12 @@
 // <noscript> sentence). Chromium switches JavaScript off per page; WebDriver
 // BiDi cannot, so Firefox is started with its javascript.enabled preference off.
 // Usage: node unsupported.mjs PAGE_FOLDER [chromium|firefox]
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { Checks, browsersFrom, sleep } from './quiz.mjs';
+import { inNewPage, pageTest } from './harness.mjs';
+import { sleep } from './quiz.mjs';
 import { hangGuardMs } from './hangguard.mjs';
 
-const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder) {
-  console.error('usage: node unsupported.mjs PAGE_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('unsupported', ['PAGE_FOLDER']);
+const { checks } = test;
 
 const cases = [
   {
@@ -55,36 +50,32 @@ const seenOnPage = (page) => page.evaluate(() => {
   };
 });
 
-async function withoutFeature(run, url, test) {
-  const page = await run.browser.newPage();
-  try {
-    await page.evaluateOnNewDocument(test.before);
+async function withoutFeature(run, url, feature) {
+  const what = `${run.name}, ${feature.name}`;
+  await inNewPage(run, checks, `${what}: the page opened`, async (page) => {
+    await page.evaluateOnNewDocument(feature.before);
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state !== 'loading', { timeout: hangGuardMs }).catch(() => {});
     const seen = await seenOnPage(page);
-    const what = `${run.name}, ${test.name}`;
     checks.check(`${what}: the page says the program cannot run (data-state "unsupported")`, seen.state === 'unsupported',
       `data-state="${seen.state}"`);
-    checks.check(`${what}: a Bulgarian sentence naming ${test.needs} is shown`,
-      seen.messageShown && seen.message.includes(test.needs) && cyrillic.test(seen.message) && seen.text.includes(seen.message),
+    checks.check(`${what}: a Bulgarian sentence naming ${feature.needs} is shown`,
+      seen.messageShown && seen.message.includes(feature.needs) && cyrillic.test(seen.message) && seen.text.includes(seen.message),
       JSON.stringify(seen.message));
     checks.check(`${what}: it is one sentence`, sentences(seen.message) === 1, `${sentences(seen.message)} sentences`);
     checks.check(`${what}: neither the window nor the progress bar is shown`, !seen.canvasShown && !seen.progressShown,
       `canvas ${seen.canvasShown ? 'shown' : 'hidden'}, progress ${seen.progressShown ? 'shown' : 'hidden'}`);
-  } finally {
-    await page.close();
-  }
+  });
 }
 
 async function withoutJavaScript(run, url) {
-  const page = await run.browser.newPage();
-  try {
+  const what = `${run.name}, JavaScript off`;
+  await inNewPage(run, checks, `${what}: the page opened`, async (page) => {
     if (run.name === 'chromium') await page.setJavaScriptEnabled(false);
     await page.goto(url);
     // Nothing on the page can change it: a moment for a script that would run anyway.
     await sleep(1000);
     const seen = await seenOnPage(page);
-    const what = `${run.name}, JavaScript off`;
     checks.check(`${what}: no script ran (data-state still "loading")`, seen.state === 'loading', `data-state="${seen.state}"`);
     const sentence = seen.noscript.find((text) => text.includes('JavaScript') && cyrillic.test(text));
     checks.check(`${what}: one Bulgarian sentence asking for JavaScript is shown`,
@@ -92,32 +83,16 @@ async function withoutJavaScript(run, url) {
     checks.check(`${what}: the window is not shown`, !seen.canvasShown);
     checks.check(`${what}: nothing else is shown, neither the loading text nor the progress bar`,
       !seen.messageShown && !seen.progressShown, JSON.stringify(seen.text));
-  } finally {
-    await page.close();
-  }
+  });
 }
 
-const server = await serve(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    const run = await launch(browserName);
-    try {
-      for (const test of cases) await withoutFeature(run, server.url, test);
-      if (browserName === 'chromium') await withoutJavaScript(run, server.url);
-    } finally {
-      await run.close();
-    }
-    if (browserName === 'firefox') {
-      const noScript = await launch(browserName, { firefoxPrefs: { 'javascript.enabled': false } });
-      try {
-        await withoutJavaScript(noScript, server.url);
-      } finally {
-        await noScript.close();
-      }
-    }
+await test.inEachBrowser(async ({ browserName, run, url, launch }) => {
+  for (const feature of cases) await withoutFeature(run, url, feature);
+  if (browserName === 'chromium') {
+    await withoutJavaScript(run, url);
+  } else {
+    // One Firefox at a time: the one with JavaScript is done.
+    await run.close();
+    await withoutJavaScript(await launch({ firefoxPrefs: { 'javascript.enabled': false } }), url);
   }
-} finally {
-  await server.close();
-}
-checks.finish('unsupported');
+}, { page: false, failure: 'every case was shown' });

@@ -36,6 +36,12 @@ endfunction()
 # What counts as a passed Qt Test run in the page, on printed outputs alone.
 add_test(NAME web_qttest_verdict COMMAND node --test ${web_tests}/qtverdict.test.mjs)
 
+# The browser tests' own harness against stand-in pages: the server, the
+# helpers in each browser, and a page test from its arguments to its exit
+# status, its browser and server closed also when it fails.
+add_test(NAME web_harness_selftest COMMAND node ${web_tests}/selftest.mjs)
+set_tests_properties(web_harness_selftest PROPERTIES TIMEOUT ${page_test_limit})
+
 # The program's start-up with the faulty catalogues, as a page of its own,
 # each catalogue played in both browsers: the same message, then the page
 # says the program has ended.

@@ -8,22 +8,14 @@
 // wherever that is one flat colour, and Qt draws at the new ratio (at least
 // one device pixel per CSS pixel: below, the browser shrinks the picture).
 // Usage: node zoom.mjs PAGE_FOLDER [chromium|firefox]
-import { launch } from './browsers.mjs';
-import { serve } from './server.mjs';
-import { watchConsole } from './console.mjs';
+import { pageTest } from './harness.mjs';
 import { press } from './input.mjs';
 import { grabElement } from './screenshot.mjs';
 import { atOwnSize, flatShare } from './windowcolours.mjs';
-import {
-  Checks, at, browsersFrom, click, expectMessage, quizStarted, texts,
-} from './quiz.mjs';
+import { at, click, expectMessage, quizStarted, texts } from './quiz.mjs';
 
-const { browsers, rest: [pageFolder] } = browsersFrom(process.argv.slice(2));
-if (!pageFolder) {
-  console.error('usage: node zoom.mjs PAGE_FOLDER [chromium|firefox]');
-  process.exit(2);
-}
-const checks = new Checks();
+const test = pageTest('zoom', ['PAGE_FOLDER']);
+const { checks } = test;
 const ratios = [1.1, 0.9, 1.5, 0.67, 2, 0.5, 1.25];
 const screen = { width: 1280, height: 900 };
 // Text and edges are drawn anew at each scale; the flat areas must be kept,
@@ -57,46 +49,23 @@ async function checkWhole(page, canvas, what, ratio, whole) {
     `the canvas holds ${drawn} pixels across, ${expected} expected`);
 }
 
-async function inBrowser(browserName, url) {
-  const run = await launch(browserName);
-  try {
-    const page = await run.browser.newPage();
-    const output = watchConsole(page);
-    try {
-      await page.setViewport({ ...screen, deviceScaleFactor: 1 });
-      await page.goto(url);
-      let canvas = await quizStarted(page);
-      await toRightAnswer(page, canvas);
-      await expectMessage(checks, page, canvas, texts.right, `${browserName}, at 100 %: right answer`);
-      const { image: whole } = await grabElement(canvas);
-      for (const ratio of ratios) {
-        await page.setViewport({ ...screen, deviceScaleFactor: ratio });
-        await toRightAnswer(page, canvas);
-        await checkWhole(page, canvas, `${browserName}, zoomed to ${percent(ratio)} while running`, ratio, whole);
-      }
-      for (const ratio of ratios) {
-        await page.setViewport({ ...screen, deviceScaleFactor: ratio });
-        await page.reload();
-        canvas = await quizStarted(page);
-        await toRightAnswer(page, canvas);
-        await checkWhole(page, canvas, `${browserName}, loaded at ${percent(ratio)}`, ratio, whole);
-      }
-    } catch (error) {
-      checks.check(`${browserName}: the page ran through every zoom`, false, error.message);
-      console.log(output.text());
-    }
-  } finally {
-    await run.close();
+await test.inEachBrowser(async ({ browserName, page, url }) => {
+  await page.setViewport({ ...screen, deviceScaleFactor: 1 });
+  await page.goto(url);
+  let canvas = await quizStarted(page);
+  await toRightAnswer(page, canvas);
+  await expectMessage(checks, page, canvas, texts.right, `${browserName}, at 100 %: right answer`);
+  const { image: whole } = await grabElement(canvas);
+  for (const ratio of ratios) {
+    await page.setViewport({ ...screen, deviceScaleFactor: ratio });
+    await toRightAnswer(page, canvas);
+    await checkWhole(page, canvas, `${browserName}, zoomed to ${percent(ratio)} while running`, ratio, whole);
   }
-}
-
-const server = await serve(pageFolder);
-try {
-  for (const browserName of browsers) {
-    console.log(`== ${browserName}`);
-    await inBrowser(browserName, server.url);
+  for (const ratio of ratios) {
+    await page.setViewport({ ...screen, deviceScaleFactor: ratio });
+    await page.reload();
+    canvas = await quizStarted(page);
+    await toRightAnswer(page, canvas);
+    await checkWhole(page, canvas, `${browserName}, loaded at ${percent(ratio)}`, ratio, whole);
   }
-} finally {
-  await server.close();
-}
-checks.finish('zoom');
+}, { failure: 'the page ran through every zoom' });
