@@ -72,7 +72,12 @@ def pump(seconds):
         time.sleep(0.01)
 
 
-def wait_for(condition, seconds=10.0):
+# Only a guard against a hang: every wait ends as soon as its condition
+# holds, and a busy machine must never make one fail.
+HANG_GUARD_SECONDS = 120.0
+
+
+def wait_for(condition, seconds=HANG_GUARD_SECONDS):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)

@@ -200,7 +200,7 @@ def play(document, browser):
     check(not tails, f"no answer tail can be reached in the page (reachable: {tails[:3]})")
 
     window_id = subprocess.run(["xdotool", "search", "--sync", "--name", CAPTION],
-                               capture_output=True, text=True, timeout=60).stdout.split()[0]
+                               capture_output=True, text=True, timeout=300).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
 
     def focused(accessible):
