@@ -1,3 +1,4 @@
+#include "expectedtexts.h"
 #include "quizwindow.h"
 
 #include "runtimeerror.h"
@@ -67,7 +68,7 @@ void TestFaultyCatalogue::tailThatIsNoNumberIsWrong()
     pick(quiz.kindList(), 0);
     pick(quiz.definitionList(), 0);
     quiz.check();
-    QCOMPARE(quiz.messageBox()->Text(), u"Грешен избор!!!\r\n"_s);
+    QCOMPARE(quiz.messageBox()->Text(), Expected::wrong);
     QCOMPARE(quiz.errors.count(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include "expectedtexts.h"
 #include "quizwindow.h"
 #include "startup.h"
 
@@ -90,8 +91,10 @@ void TestQtTexts::errorMessageButtonReadsInBulgarian()
             window->close();
     });
     QCOMPARE(runDiodes(catalogue), 1);
-    QVERIFY2(message.startsWith(u"Грешка при изпълнение 340"_s), qPrintable(message));
-    QCOMPARE(buttons, QStringList{u"Добре"_s});
+    // The message's first words: its number.
+    const QString number = Expected::runtimeError("kind_row_without_store_element").section(u':', 0, 0);
+    QVERIFY2(message.startsWith(number), qPrintable(message));
+    QCOMPARE(buttons, QStringList{Expected::text({"runtimeErrorButton"})});
 }
 
 QTEST_MAIN(TestQtTexts)

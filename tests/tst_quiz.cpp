@@ -140,8 +140,8 @@ void TestQuiz::rightAnswerIsWrittenLineByLine()
 
     quiz.check();
     QCOMPARE(heard.mid(heard.size() - 2),
-             (QStringList{u"removes 0, adds \"Определение: за превключвател при високо напрежение/мощност\n\""_s,
-                          u"removes 0, adds \"Верен избор\n\""_s}));
+             (QStringList{u"removes 0, adds \"%1\n\""_s.arg(rightAnswer(6).section(crlf, 1, 1)),
+                          u"removes 0, adds \"%1\n\""_s.arg(rightAnswer(6).section(crlf, 2, 2))}));
 }
 
 void TestQuiz::kindPickShowsItsStoreElement()
@@ -269,7 +269,7 @@ void TestQuiz::resetUnpicksThenWritesPrompt()
 
     quiz.clear();
     QCOMPARE(told, (QStringList{u"kind list picks 0"_s, u"definition list picks 0"_s, u"message box shows \"\""_s,
-                                u"message box shows \"Направете своя избор!\n\""_s}));
+                                u"message box shows \"%1\""_s.arg(QString(prompt).replace(crlf, u"\n"_s))}));
     QCOMPARE(quiz.messageBox()->Text(), prompt);
     for (ListBox *list : {quiz.kindList(), quiz.definitionList(), quiz.keyList()}) {
         QCOMPARE(list->ListIndex(), qint16(-1));

@@ -452,8 +452,8 @@ Outcome play(const QList<Action> &actions, Coverage *coverage = nullptr)
         if (coverage) {
             ++coverage->steps[std::size_t(actions[i].step)];
             ++coverage->messages[model.message == assignment ? u"assignment"_s
-                                 : model.message.startsWith(u"Название"_s) ? u"right answer"_s
-                                                                            : model.message.trimmed()];
+                                 : model.message.endsWith(rightAnswer(0).section(crlf, -2)) ? u"right answer"_s
+                                                                                            : model.message.trimmed()];
         }
     }
     return {};
@@ -537,8 +537,7 @@ void TestRandomPlay::windowFollowsModel()
     if (sequences * length >= 10000) {
         for (int step = 0; step < stepCount; ++step)
             QVERIFY2(coverage.steps[step] > 0, qPrintable(describeStep(step)));
-        for (const QString &message : {u"right answer"_s, u"Грешен избор!!!"_s, u"Непълен избор!"_s,
-                                       u"Направете своя избор!"_s})
+        for (const QString &message : {u"right answer"_s, wrong.trimmed(), incomplete.trimmed(), prompt.trimmed()})
             QVERIFY2(coverage.messages.count(message), qPrintable(message));
     }
 }

@@ -1,3 +1,5 @@
+#include "expectedtexts.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -22,24 +24,24 @@ void TestRuntimeErrors::faultyCatalogue_data()
     QTest::addColumn<QStringList>("seen");
 
     QTest::newRow("key_row_of_three_characters")
-        << u"Грешка при изпълнение 5: | Невалиден аргумент"_s
+        << Expected::runtimeError("key_row_of_three_characters")
         << QStringList{u"window shown: no"_s, u"key list shown: no"_s, u"definition rows: 4"_s,
                        u"last definition row: запушеният p-n преход се отпушва при облъчване със светлина"_s};
     QTest::newRow("key_row_of_32772_characters")
-        << u"Грешка при изпълнение 6: | Препълване"_s
+        << Expected::runtimeError("key_row_of_32772_characters")
         << QStringList{u"window shown: no"_s, u"definition rows: 7"_s,
                        u"last definition row: имат p-n преход с малка ширина"_s};
     // The key list cannot count its rows in 16 bits; the placeholder row is already gone.
     QTest::newRow("key_list_of_32768_rows")
-        << u"Грешка при изпълнение 6: | Препълване"_s
+        << Expected::runtimeError("key_list_of_32768_rows")
         << QStringList{u"window shown: no"_s, u"definition rows: 0"_s};
     QTest::newRow("kind_row_without_store_element")
-        << u"Грешка при изпълнение 340: | Елемент 11 на масива от контроли Picture1 не съществува"_s
+        << Expected::runtimeError("kind_row_without_store_element")
         << QStringList{u"window shown: yes"_s, u"kind ListIndex: 10"_s, u"picture: store element 4"_s,
                        u"definition rows: 10"_s};
     // Kind row 32767 has no kind number in 16 bits.
     QTest::newRow("kind_list_of_32768_rows")
-        << u"Грешка при изпълнение 6: | Препълване"_s
+        << Expected::runtimeError("kind_list_of_32768_rows")
         << QStringList{u"window shown: yes"_s, u"kind ListIndex: 32767"_s, u"picture: store element 1"_s};
     QTest::newRow("diode_catalogue") << QString() << QStringList{};
 }

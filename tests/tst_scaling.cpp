@@ -115,7 +115,7 @@ void TestScaling::layoutIsKeptInLogicalPixels_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
     for (const Expected::Placement &control : Expected::layout)
-        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.pixels;
+        QTest::newRow(qPrintable(control.name)) << control.name << control.pixels;
 }
 
 void TestScaling::layoutIsKeptInLogicalPixels()

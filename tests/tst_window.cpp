@@ -9,8 +9,11 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,9 +42,9 @@ void TestWindow::frameAndCaption()
 {
     QuizWindow quiz;
     Merovan &window = quiz.window;
-    QCOMPARE(window.size(), QSize(609, 345));
-    QCOMPARE(window.minimumSize(), QSize(609, 345));
-    QCOMPARE(window.maximumSize(), QSize(609, 345));
+    QCOMPARE(window.size(), Expected::windowSize);
+    QCOMPARE(window.minimumSize(), Expected::windowSize);
+    QCOMPARE(window.maximumSize(), Expected::windowSize);
     const Qt::WindowFlags flags = window.windowFlags();
     if (QGuiApplication::platformName() == u"wasm") {
         // In the browser the page is the frame, and its title the caption.
@@ -53,8 +56,7 @@ void TestWindow::frameAndCaption()
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
-    QVERIFY(window.windowTitle().endsWith(u"  Физика - Полупроводникови диоди"_s));
-    QVERIFY(window.windowTitle().startsWith(u"www."_s));
+    QCOMPARE(window.windowTitle(), Expected::caption);
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.windowIcon().availableSizes().value(0), QSize(32, 32));
     // The caption bar shows the hand-drawn hamburger, pixel for pixel.
@@ -69,8 +71,7 @@ void TestWindow::controlGeometry_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("tabIndex");
     for (const Expected::Placement &control : Expected::layout)
-        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.pixels << control.shown
-                                    << control.tabIndex;
+        QTest::newRow(qPrintable(control.name)) << control.name << control.pixels << control.shown << control.tabIndex;
 }
 
 void TestWindow::controlGeometry()
@@ -102,10 +103,15 @@ void TestWindow::controlGeometry()
             chain << walker->objectName();
         walker = walker->nextInFocusChain();
     } while (walker->objectName() != u"messageBox"_s);
-    QCOMPARE(chain.size(), 18);
+    int focusable = 0;
     int before = 0;
-    for (const Expected::Placement &other : Expected::layout)
-        before += (other.tabIndex < tabIndex && !QString::fromLatin1(other.name).endsWith(u"Heading"_s)) ? 1 : 0;
+    for (const Expected::Placement &other : Expected::layout) {
+        if (other.name.endsWith(u"Heading"_s))
+            continue;
+        ++focusable;
+        before += other.tabIndex < tabIndex ? 1 : 0;
+    }
+    QCOMPARE(chain.size(), focusable);
     QCOMPARE(chain.indexOf(name), before);
 }
 
@@ -137,30 +143,31 @@ void TestWindow::coloursAndHeadings()
     QuizWindow quiz;
     QVERIFY(quiz.start());
     const QImage shot = quiz.window.grab().toImage();
-    const auto colourAt = [&](int x, int y) { return QColor(shot.pixel(x, y)); };
+    const auto colourAt = [&](QPoint at) { return QColor(shot.pixel(at)); };
 
-    QCOMPARE(colourAt(2, 340), QColor(192, 192, 255));
-    QCOMPARE(colourAt(600, 30), QColor(192, 192, 255));
+    // The window's corners, away from every control.
+    const QColor window = Expected::colour({"colours", "window"});
+    QCOMPARE(colourAt({2, Expected::windowSize.height() - 5}), window);
+    QCOMPARE(colourAt({Expected::windowSize.width() - 9, 30}), window);
     // Button faces, away from the caption and the bevel.
-    QCOMPARE(colourAt(48 + 6, 176 + 12), QColor(0, 255, 0));
-    QCOMPARE(colourAt(48 + 90, 176 + 12), QColor(0, 255, 0));
-    QCOMPARE(colourAt(216 + 6, 176 + 12), QColor(255, 0, 0));
-    QCOMPARE(colourAt(216 + 90, 176 + 12), QColor(255, 0, 0));
-    // Headings filled to their edges.
-    for (const QRect &heading : {QRect(152, 0, 305, 25), QRect(32, 32, 105, 25), QRect(264, 32, 233, 25)}) {
-        QCOMPARE(colourAt(heading.left(), heading.top()), QColor(255, 192, 128));
-        QCOMPARE(colourAt(heading.right(), heading.bottom()), QColor(255, 192, 128));
+    for (const char *name : {"checkButton", "clearButton"}) {
+        const QRect button = Expected::placeOf(QString::fromLatin1(name));
+        QCOMPARE(colourAt(button.topLeft() + QPoint(6, 12)), Expected::colour({"colours", name}));
+        QCOMPARE(colourAt(button.topLeft() + QPoint(90, 12)), Expected::colour({"colours", name}));
+        QCOMPARE(quiz.window.findChild<QPushButton *>(QString::fromLatin1(name))->text(),
+                 Expected::text({"captions", name}));
     }
-
-    const QStringList captions = {u"Видове полупроводникови диоди"_s, u"Название"_s, u"Особеност"_s};
-    const QStringList names = {u"titleHeading"_s, u"kindHeading"_s, u"definitionHeading"_s};
-    for (int i = 0; i < 3; ++i) {
-        auto *heading = quiz.window.findChild<QLabel *>(names[i]);
-        QCOMPARE(heading->text(), captions[i]);
-        QVERIFY(heading->alignment().testFlag(Qt::AlignHCenter));
+    // Headings filled to their edges, their captions centred.
+    for (const char *name : {"titleHeading", "kindHeading", "definitionHeading"}) {
+        const QRect heading = Expected::placeOf(QString::fromLatin1(name));
+        QCOMPARE(colourAt(heading.topLeft()), Expected::colour({"colours", "headings"}));
+        QCOMPARE(colourAt(heading.bottomRight()), Expected::colour({"colours", "headings"}));
+        auto *label = quiz.window.findChild<QLabel *>(QString::fromLatin1(name));
+        QCOMPARE(label->text(), Expected::text({"captions", name}));
+        QVERIFY(label->alignment().testFlag(Qt::AlignHCenter));
     }
     // The caption sits in the middle: dark pixels left and right of centre alike.
-    const QRect title(152, 0, 305, 25);
+    const QRect title = Expected::placeOf(u"titleHeading"_s);
     int leftmostInk = title.right();
     int rightmostInk = title.left();
     for (int y = title.top(); y <= title.bottom(); ++y)
@@ -171,9 +178,6 @@ void TestWindow::coloursAndHeadings()
             }
     QVERIFY(rightmostInk > leftmostInk);
     QVERIFY(std::abs((leftmostInk - title.left()) - (title.right() - rightmostInk)) <= 3);
-
-    QCOMPARE(quiz.checkButton()->text(), u"Провери"_s);
-    QCOMPARE(quiz.clearButton()->text(), u"Почисти"_s);
 }
 
 void TestWindow::definitionListLiesAboveKindList()
@@ -238,8 +242,17 @@ void TestWindow::tabOrderAndFirstFocus()
     QVERIFY(QTest::qWaitForWindowActive(&quiz.window));
     QCOMPARE(QApplication::focusWidget(), quiz.messageBox());
 
-    const QStringList forward = {u"kindList"_s, u"definitionList"_s, u"checkButton"_s, u"clearButton"_s,
-                                 u"pictureDisplay"_s, u"messageBox"_s, u"kindList"_s};
+    // Tab goes round the shown controls that take the focus, by tab index:
+    // from the message box (0) on and back to it, and once more.
+    QList<Expected::Placement> focusable;
+    for (const Expected::Placement &control : Expected::layout)
+        if (control.shown && !control.name.endsWith(u"Heading"_s))
+            focusable << control;
+    std::sort(focusable.begin(), focusable.end(), [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
+    QCOMPARE(focusable.first().name, u"messageBox"_s);
+    QStringList forward;
+    for (const Expected::Placement &control : focusable.mid(1) + focusable.first(2))
+        forward << control.name;
     for (const QString &next : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
