@@ -11,6 +11,10 @@ run=("$program")
 # The Windows build plays under Wine (scripts/windows.sh).
 [[ $program == *.exe ]] && run=(wine "$program")
 source "$(dirname "$0")/../../scripts/support.sh"
+# What the pupil must see, from the one table every test reads.
+eval "$(python3 "$(dirname "$0")/../expected.py")"
+width=${expected_window_size[0]}
+height=${expected_window_size[1]}
 
 start_x_server
 export DISPLAY=$display
@@ -23,7 +27,7 @@ pids+=("$program_pid")
 # Searched for until a deadline, and kept only once its size can be read:
 # under Wine a window found a moment too early may be gone again.
 find_window() {
-    window=$(xdotool search --onlyvisible --name 'Физика - Полупроводникови диоди' 2>/dev/null | head -n1)
+    window=$(xdotool search --onlyvisible --name "$expected_caption" 2>/dev/null | head -n1)
     [ -n "$window" ] && xdotool getwindowgeometry "$window" >/dev/null 2>&1
 }
 if ! eventually 30 find_window; then
@@ -33,7 +37,7 @@ if ! eventually 30 find_window; then
 fi
 [ "${run[0]}" = wine ] && expect_the_one_wine
 eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$WIDTH" = 609 ] && [ "$HEIGHT" = 345 ] || fail "window is ${WIDTH}x$HEIGHT, not 609x345"
+[ "$WIDTH" = "$width" ] && [ "$HEIGHT" = "$height" ] || fail "window is ${WIDTH}x$HEIGHT, not ${width}x$height"
 left=$X
 top=$Y
 # Centred on the 1024 x 768 screen.
@@ -41,8 +45,8 @@ top=$Y
 # bar above the window moves it down by its height.
 title_bar=0
 [ "${run[0]}" = wine ] && title_bar=30
-[ $((left - (1024 - 609) / 2)) -ge -1 ] && [ $((left - (1024 - 609) / 2)) -le 1 ] \
-    && [ $((top - (768 - 345) / 2)) -ge -1 ] && [ $((top - (768 - 345) / 2)) -le $((1 + title_bar)) ] \
+[ $((left - (1024 - width) / 2)) -ge -1 ] && [ $((left - (1024 - width) / 2)) -le 1 ] \
+    && [ $((top - (768 - height) / 2)) -ge -1 ] && [ $((top - (768 - height) / 2)) -le $((1 + title_bar)) ] \
     || fail "window at $left,$top is not centred"
 
 # The X server hands the program clicks and keys in the order they are
@@ -81,7 +85,9 @@ expect_message() {
 
 # Colours in the picture display's inner area.
 picture_colours() {
-    import -window root -crop 125x109+$((left + 10))+$((top + 210)) +repage "$work/picture.png"
+    local x y w h
+    read -r x y w h <<<"${expected_picture_area[*]}"
+    import -window root -crop "${w}x$h+$((left + x))+$((top + y))" +repage "$work/picture.png"
     convert "$work/picture.png" -format '%k' info:
 }
 # $1 describes the picture; the rest compares its number of colours, as test does.
@@ -95,34 +101,29 @@ expect_picture() {
     eventually 10 picture_has "$@" || fail "$what: the picture display has $colours colours"
 }
 
-kind_row0=(20 70)
-definition_row0=(200 70)
-check_button=(96 188)
-clear_button=(264 188)
-message_box=(300 260)
 
 # The keyboard is in the message box from the start.
 assignment_starts() {
     seen=$(message | head -n1)
-    [ "$seen" = "Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика." ]
+    [ "$seen" = "$expected_assignment_first_line" ]
 }
 eventually 30 assignment_starts || fail "at start the message box says '$seen'"
 expect_picture "at start, an empty picture display" -eq 1
 
-click "${check_button[@]}"
-click "${message_box[@]}"
-expect_message 'Непълен избор!' 'check with nothing chosen'
+click "${expected_checkButton[@]}"
+click "${expected_messageBox[@]}"
+expect_message "$expected_incomplete" 'check with nothing chosen'
 
 # A right answer: the light-emitting diode, its row reached with the arrow keys.
-click "${kind_row0[@]}"
+click "${expected_kindRow0[@]}"
 keys Down Down Down Down
 expect_picture "after picking a kind, a picture" -gt 8
-click "${definition_row0[@]}"
+click "${expected_definitionRow0[@]}"
 keys Down Down Down Down
 keys Return Escape
 if [ -n "$screenshot" ]; then
     import -window "$window" "$work/before.png"
-    click "${check_button[@]}"
+    click "${expected_checkButton[@]}"
     # Once the answer shows, the window differs from the one before the press.
     window_changed() {
         import -window "$window" "$screenshot"
@@ -130,50 +131,50 @@ if [ -n "$screenshot" ]; then
     }
     eventually 10 window_changed || fail "the window did not change for the screenshot"
 else
-    click "${check_button[@]}"
+    click "${expected_checkButton[@]}"
 fi
-click "${message_box[@]}"
-expect_message $'Название: светодиод \nОпределение: излъчва светлина при право свързване\nВерен избор' 'right answer'
+click "${expected_messageBox[@]}"
+expect_message "$expected_led_right_answer" 'right answer'
 
 # A wrong one: the same kind with the first definition.
-click "${definition_row0[@]}"
-click "${check_button[@]}"
-click "${message_box[@]}"
-expect_message 'Грешен избор!!!' 'wrong answer'
+click "${expected_definitionRow0[@]}"
+click "${expected_checkButton[@]}"
+click "${expected_messageBox[@]}"
+expect_message "$expected_wrong" 'wrong answer'
 
 # Clearing keeps the picture and asks for a new choice; a kind alone is incomplete.
 before_clear=$(picture_colours)
-click "${clear_button[@]}"
-click "${message_box[@]}"
-expect_message 'Направете своя избор!' 'after clearing'
+click "${expected_clearButton[@]}"
+click "${expected_messageBox[@]}"
+expect_message "$expected_prompt" 'after clearing'
 # No deadline can show that something stays as it was; by the time the
 # message reads back, the clear has been handled and, 80 ms of keys later,
 # repainted.
 [ "$(picture_colours)" = "$before_clear" ] || fail "clearing changed the picture"
-click "${kind_row0[@]}"
+click "${expected_kindRow0[@]}"
 keys Home Down Down Down
-click "${check_button[@]}"
-click "${message_box[@]}"
-expect_message 'Непълен избор!' 'kind only after clearing'
+click "${expected_checkButton[@]}"
+click "${expected_messageBox[@]}"
+expect_message "$expected_incomplete" 'kind only after clearing'
 
 # The laser diode's photograph is in colour.
 expect_picture "the laser diode's photograph, in colour" -gt 100
 
 # Keyboard only: Tab to the check button and press it with Space. Cleared
 # first, so that the answer is not already in the message box.
-click "${clear_button[@]}"
-click "${message_box[@]}"
-expect_message 'Направете своя избор!' 'cleared before pressing with Space'
+click "${expected_clearButton[@]}"
+click "${expected_messageBox[@]}"
+expect_message "$expected_prompt" 'cleared before pressing with Space'
 keys Tab Tab Tab space
-click "${message_box[@]}"
-expect_message 'Непълен избор!' 'check pressed with Space'
+click "${expected_messageBox[@]}"
+expect_message "$expected_incomplete" 'check pressed with Space'
 # The keypad's Enter and Return press the focused button too.
 keys Tab Tab Tab Tab KP_Enter
-click "${message_box[@]}"
-expect_message 'Направете своя избор!' 'clear pressed with the keypad Enter'
+click "${expected_messageBox[@]}"
+expect_message "$expected_prompt" 'clear pressed with the keypad Enter'
 keys Tab Tab Tab Return
-click "${message_box[@]}"
-expect_message 'Непълен избор!' 'check pressed with Return'
+click "${expected_messageBox[@]}"
+expect_message "$expected_incomplete" 'check pressed with Return'
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended during the round"
 if [ "$failures" -gt 0 ]; then

@@ -7,6 +7,8 @@ set -euo pipefail
 
 program=$(realpath "$1")
 source "$(dirname "$0")/../../scripts/support.sh"
+# What the pupil must see, from the one table every test reads.
+eval "$(python3 "$(dirname "$0")/../expected.py")"
 
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 status=0
@@ -46,7 +48,7 @@ while [ -z "$shown" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$xvfb_run" 2
         child_display=$(sed -n 's/^DISPLAY=//p' <<<"$environment")
         child_authority=$(sed -n 's/^XAUTHORITY=//p' <<<"$environment")
         shown=$(DISPLAY=$child_display XAUTHORITY=$child_authority timeout 20 \
-            xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
+            xdotool search --sync --onlyvisible --name "$expected_caption" | head -n1 || true)
         [ -n "$shown" ] && kill "$child"
         break
     done

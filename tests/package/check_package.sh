@@ -7,6 +7,8 @@ set -euo pipefail
 
 build=$1
 source "$(dirname "$0")/../../scripts/support.sh"
+# What the pupil must see, from the one table every test reads.
+eval "$(python3 "$(dirname "$0")/../expected.py")"
 
 pass() { echo "ok:   $*"; }
 check() {
@@ -106,7 +108,7 @@ check "appstreamcli validate passes" appstreamcli validate --no-net "$metainfo"
 check "appstreamcli validate-tree passes" appstreamcli validate-tree --no-net "$root"
 check "the entry starts the installed program" grep -qx 'Exec=diodes' "$desktop"
 check "the entry's icon is the installed one" grep -qx 'Icon=diodes' "$desktop"
-check "the entry has a Bulgarian name" grep -qx 'Name\[bg\]=Полупроводникови диоди' "$desktop"
+check "the entry has a Bulgarian name" grep -qxF "Name[bg]=$expected_product" "$desktop"
 check "the metadata launches the entry" \
     grep -q '<launchable type="desktop-id">example.diodi.diodes.desktop</launchable>' "$metainfo"
 check "the metadata has a Bulgarian summary" grep -q '<summary xml:lang="bg">' "$metainfo"
@@ -144,11 +146,12 @@ mkdir -m 700 "$work/runtime"
     >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
-window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name 'Физика - Полупроводникови диоди' | head -n1 || true)
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "$expected_caption" | head -n1 || true)
 if [ -n "$window" ]; then
     pass "the extracted program shows its window"
     eval "$(DISPLAY=$display xdotool getwindowgeometry --shell "$window")"
-    check "the window is 609 x 345" test "${WIDTH}x$HEIGHT" = 609x345
+    check "the window is ${expected_window_size[0]} x ${expected_window_size[1]}" \
+        test "${WIDTH}x$HEIGHT" = "${expected_window_size[0]}x${expected_window_size[1]}"
 else
     fail "the extracted program shows no window"
     cat "$work/program.log"

@@ -17,41 +17,23 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-# Typed in from the requirement, not read from the program.
-KINDS = ["варикап ", "диод на Шотки ", "изправителен диод", "лазерен диод", "светодиод ",
-         "симистор ", "тиристор", "тунелен диод ", "фотодиод ", "ценеров диод "]
-DEFINITIONS = [
-    "в който активната среда е полупроводник",
-    "за комутиране/регулиране на високо напрежение и ток",
-    "за превключвател при високо напрежение/мощност",
-    "запушеният p-n преход се отпушва при облъчване със светлина",
-    "излъчва светлина при право свързване",
-    "използва се за променлив кондензатор",
-    "имат p-n преход с малка ширина",
-    "обратим пробив на p-n преход., за стабилизиране на напрежението",
-    "пропуска ток само в едната посока (вентилен ефект)",
-    "с по-голямо бързодействие от обикновените диоди",
-]
-CAPTION = "Физика - Полупроводникови диоди"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from expected import (CAPTION, CAPTIONS, DEFINITION_OF_KIND, DEFINITIONS, KINDS, SCREEN_READER_NAMES,  # noqa: E402
+                      message, right_answer)
+
+# The three pairs the rounds pick, by keys, by accessibility actions and by
+# selection.
 ZENER_ROW = 9
-ZENER_DEFINITION_ROW = 7
-RIGHT_ANSWER_LINES = [
-    "Название: ценеров диод \n",
-    "Определение: обратим пробив на p-n преход., за стабилизиране на напрежението\n",
-    "Верен избор\n",
-]
-PROMPT = "Направете своя избор!\n"
-# Picked through the accessibility interface instead of mouse or keys.
+ZENER_DEFINITION_ROW = DEFINITION_OF_KIND[ZENER_ROW]
+RIGHT_ANSWER_LINES = right_answer(ZENER_ROW).splitlines(keepends=True)
+PROMPT = message("prompt")
 THYRISTOR_ROW = 6
-THYRISTOR_DEFINITION_ROW = 2
-THYRISTOR_ANSWER = ("Название: тиристор\n"
-                    "Определение: за превключвател при високо напрежение/мощност\n"
-                    "Верен избор\n")
+THYRISTOR_DEFINITION_ROW = DEFINITION_OF_KIND[THYRISTOR_ROW]
+THYRISTOR_ANSWER = right_answer(THYRISTOR_ROW)
 LED_ROW = 4
-LED_DEFINITION_ROW = 4
-LED_ANSWER = ("Название: светодиод \n"
-              "Определение: излъчва светлина при право свързване\n"
-              "Верен избор\n")
+LED_DEFINITION_ROW = DEFINITION_OF_KIND[LED_ROW]
+LED_ANSWER = right_answer(LED_ROW)
+ASSIGNMENT_START = message("assignment").splitlines()[0]
 
 failures = []
 
@@ -171,7 +153,7 @@ def pick_the_zener_pair_by_keys(kind_list, definition_list, check_button, focuse
     check(focused(kind_list), "Tab reaches the kind list")
     keys("End")
     check(wait_for(lambda: selected_rows(kind_list) == [kind_names[ZENER_ROW]]), "End picks the Zener diode")
-    check(wait_for(lambda: picture_shows("ценеров диод")), "the picture display tells the kind it shows")
+    check(wait_for(lambda: picture_shows(KINDS[ZENER_ROW].strip())), "the picture display tells the kind it shows")
     keys("Tab")
     check(focused(definition_list), "Tab reaches the definition list")
     keys("Home", *["Down"] * ZENER_DEFINITION_ROW)
@@ -208,18 +190,18 @@ def play(program):
                 return accessible
         return None
 
-    kind_list = control(Atspi.Role.LIST, "Название")
-    definition_list = control(Atspi.Role.LIST, "Особеност")
-    check_button = control(Atspi.Role.PUSH_BUTTON, "Провери")
-    clear_button = control(Atspi.Role.PUSH_BUTTON, "Почисти")
-    message_box = control(Atspi.Role.TEXT, "Съобщение")
-    picture = control(Atspi.Role.IMAGE, "Изображение на диода")
-    for what, found in [("kind list named 'Название'", kind_list),
-                        ("definition list named 'Особеност'", definition_list),
-                        ("check button named 'Провери'", check_button),
-                        ("clear button named 'Почисти'", clear_button),
-                        ("message box named 'Съобщение'", message_box),
-                        ("picture display: an image named 'Изображение на диода'", picture)]:
+    kind_list = control(Atspi.Role.LIST, SCREEN_READER_NAMES["kindList"])
+    definition_list = control(Atspi.Role.LIST, SCREEN_READER_NAMES["definitionList"])
+    check_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["checkButton"])
+    clear_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["clearButton"])
+    message_box = control(Atspi.Role.TEXT, SCREEN_READER_NAMES["messageBox"])
+    picture = control(Atspi.Role.IMAGE, SCREEN_READER_NAMES["pictureDisplay"])
+    for what, found in [(f"kind list named '{SCREEN_READER_NAMES['kindList']}'", kind_list),
+                        (f"definition list named '{SCREEN_READER_NAMES['definitionList']}'", definition_list),
+                        (f"check button named '{CAPTIONS['checkButton']}'", check_button),
+                        (f"clear button named '{CAPTIONS['clearButton']}'", clear_button),
+                        (f"message box named '{SCREEN_READER_NAMES['messageBox']}'", message_box),
+                        (f"picture display: an image named '{SCREEN_READER_NAMES['pictureDisplay']}'", picture)]:
         check(found is not None, what)
     if None in (kind_list, definition_list, check_button, clear_button, message_box, picture):
         return
@@ -227,7 +209,7 @@ def play(program):
     check([row.get_name() for row in children(kind_list)] == KINDS, "the kind list's rows read as the ten kinds")
     check([row.get_name() for row in children(definition_list)] == DEFINITIONS,
           "the definition list's rows read as the ten definitions, without answer tails")
-    check(text_of(message_box).startswith("Да се състави проект"), "the message box reads the assignment")
+    check(text_of(message_box).startswith(ASSIGNMENT_START), "the message box reads the assignment")
     check(picture.get_description() == "", "the empty picture display describes nothing")
     # Nothing a screen reader can step to may carry an answer tail.
     tails = [a.get_name() for a in descendants(window) if re.search(r"-\d\d$", a.get_name() or "")]
@@ -289,7 +271,7 @@ def play(program):
     # picture and the hidden key list follow it.
     do_action(kind_list.get_child_at_index(THYRISTOR_ROW), "Toggle")
     do_action(definition_list.get_child_at_index(THYRISTOR_DEFINITION_ROW), "Toggle")
-    check(wait_for(lambda: picture.get_description() == "тиристор"),
+    check(wait_for(lambda: picture.get_description() == KINDS[THYRISTOR_ROW].strip()),
           f"Toggle on a kind row shows its picture (describes {picture.get_description()!r})")
     do_action(check_button, "Press")
     check(wait_for(lambda: text_of(message_box) == THYRISTOR_ANSWER),
@@ -299,7 +281,7 @@ def play(program):
 
     Atspi.Table.add_row_selection(kind_list, LED_ROW)
     Atspi.Table.add_row_selection(definition_list, LED_DEFINITION_ROW)
-    check(wait_for(lambda: picture.get_description() == "светодиод"),
+    check(wait_for(lambda: picture.get_description() == KINDS[LED_ROW].strip()),
           f"selecting a kind's table row shows its picture (describes {picture.get_description()!r})")
     check(selected_rows(kind_list) == [KINDS[LED_ROW]] and selected_rows(definition_list) == [DEFINITIONS[LED_DEFINITION_ROW]],
           "a table row selection leaves that one row picked")

@@ -18,24 +18,26 @@ import tempfile
 import threading
 
 import play_by_screen_reader as desktop
-from play_by_screen_reader import (CAPTION, DEFINITIONS, KINDS, LED_ANSWER, LED_DEFINITION_ROW, LED_ROW, PROMPT,
-                                   RIGHT_ANSWER_LINES, THYRISTOR_ANSWER, THYRISTOR_DEFINITION_ROW, THYRISTOR_ROW,
-                                   ZENER_DEFINITION_ROW, ZENER_ROW, Atspi, check, children, descendants, keys, states,
+from expected import CLICK_POINTS, ROW_HEIGHT, WINDOW_COLOUR, place
+from play_by_screen_reader import (ASSIGNMENT_START, CAPTION, CAPTIONS, DEFINITIONS, KINDS, LED_ANSWER,
+                                   LED_DEFINITION_ROW, LED_ROW, PROMPT, RIGHT_ANSWER_LINES, SCREEN_READER_NAMES,
+                                   THYRISTOR_ANSWER, THYRISTOR_DEFINITION_ROW, THYRISTOR_ROW, ZENER_DEFINITION_ROW,
+                                   ZENER_ROW, Atspi, check, children, descendants, keys, states,
                                    text_of, wait_for)
 
 # The browser reads an element's name with its trailing blanks dropped.
 KIND_NAMES = [kind.strip() for kind in KINDS]
 # Where the pupil clicks the first kind row, in CSS pixels inside the window,
 # as the Linux round does; and the kind list's inside, without its scroll bar.
-KIND_ROW0 = (20, 70)
-DEFINITION_ROW0 = (200, 70)
-ROW_HEIGHT = 18
-KIND_LIST_INSIDE = (10, 66, 140, 90)
+KIND_ROW0 = CLICK_POINTS["kindRow0"]
+DEFINITION_ROW0 = CLICK_POINTS["definitionRow0"]
+KIND_LIST_INSIDE = (place("kindList")[0] + 2, place("kindList")[1] + 2, 140, 90)
 # The window's background, which finds the window on the screen, and the
 # highlight behind a picked row (Qt's Highlight colour).
-WINDOW_COLOUR = (192, 192, 255)
 HIGHLIGHT = (0x30, 0x8c, 0xc6)
-ASSIGNMENT_START = "Да се състави проект"
+# A browser's window names the page by its title: the caption, whose second
+# blank between the address and the title is a no-break space there.
+TITLE = CAPTION.split("  ", 1)[1]
 
 CHROMIUM = ["/usr/bin/chromium", "--no-sandbox", "--force-renderer-accessibility", "--use-angle=swiftshader",
             "--enable-unsafe-swiftshader", "--no-first-run", "--no-default-browser-check",
@@ -82,7 +84,7 @@ def start_browser(name, url, work):
 def find_document():
     for application in children(Atspi.get_desktop(0)):
         for accessible in descendants(application) if application else []:
-            if accessible.get_role() == Atspi.Role.DOCUMENT_WEB and CAPTION in (accessible.get_name() or ""):
+            if accessible.get_role() == Atspi.Role.DOCUMENT_WEB and TITLE in (accessible.get_name() or ""):
                 return accessible
     return None
 
@@ -171,16 +173,18 @@ def play(document, browser):
         region = live_region()
         return lines_of(region) if region else []
 
-    kind_list = control(Atspi.Role.LIST_BOX, "Название")
-    definition_list = control(Atspi.Role.LIST_BOX, "Особеност")
-    check_button = control(Atspi.Role.PUSH_BUTTON, "Провери")
-    clear_button = control(Atspi.Role.PUSH_BUTTON, "Почисти")
-    message_box = control(Atspi.Role.ENTRY, "Съобщение")
+    kind_list = control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["kindList"])
+    definition_list = control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["definitionList"])
+    check_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["checkButton"])
+    clear_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["clearButton"])
+    message_box = control(Atspi.Role.ENTRY, SCREEN_READER_NAMES["messageBox"])
     canvas = next((a for a in descendants(document) if a.get_role() == Atspi.Role.CANVAS), None)
-    for what, found in [("kind list box named 'Название'", kind_list),
-                        ("definition list box named 'Особеност'", definition_list),
-                        ("button named 'Провери'", check_button), ("button named 'Почисти'", clear_button),
-                        ("text area named 'Съобщение'", message_box), ("the canvas", canvas)]:
+    for what, found in [(f"kind list box named '{SCREEN_READER_NAMES['kindList']}'", kind_list),
+                        (f"definition list box named '{SCREEN_READER_NAMES['definitionList']}'", definition_list),
+                        (f"button named '{CAPTIONS['checkButton']}'", check_button),
+                        (f"button named '{CAPTIONS['clearButton']}'", clear_button),
+                        (f"text area named '{SCREEN_READER_NAMES['messageBox']}'", message_box),
+                        ("the canvas", canvas)]:
         check(found is not None, what)
     if None in (kind_list, definition_list, check_button, clear_button, message_box, canvas):
         return
@@ -199,7 +203,7 @@ def play(document, browser):
     tails = [a.get_name() for a in descendants(document) if re.search(r"-\d\d$", a.get_name() or "")]
     check(not tails, f"no answer tail can be reached in the page (reachable: {tails[:3]})")
 
-    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", CAPTION],
+    window_id = subprocess.run(["xdotool", "search", "--sync", "--name", TITLE],
                                capture_output=True, text=True, timeout=300).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
 
@@ -257,7 +261,7 @@ def play(document, browser):
     # The options' and buttons' own actions, as switch access and voice control use them.
     first_action(kind_list.get_child_at_index(THYRISTOR_ROW), ("click", "select"))
     first_action(definition_list.get_child_at_index(THYRISTOR_DEFINITION_ROW), ("click", "select"))
-    check(wait_for(lambda: picture_name() == "тиристор"),
+    check(wait_for(lambda: picture_name() == KINDS[THYRISTOR_ROW].strip()),
           f"an option's action picks its kind and shows its picture (reads {picture_name()!r})")
     check(wait_for(kind_list_highlighted), "the option picked through the tree is highlighted on the canvas")
     first_action(check_button, ("click", "press"))
@@ -281,7 +285,7 @@ def play(document, browser):
     if browser == "chromium":
         Atspi.Selection.select_child(kind_list, LED_ROW)
         Atspi.Selection.select_child(definition_list, LED_DEFINITION_ROW)
-        check(wait_for(lambda: picture_name() == "светодиод"),
+        check(wait_for(lambda: picture_name() == KINDS[LED_ROW].strip()),
               f"selecting a kind through the list's selection shows its picture (reads {picture_name()!r})")
         first_action(check_button, ("click", "press"))
         check(wait_for(lambda: read_text(message_box) == LED_ANSWER),

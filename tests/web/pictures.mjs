@@ -19,12 +19,12 @@ import { grabElement } from './screenshot.mjs';
 import { compareRegion, cropped, difference } from './compare.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 import {
-  at, click, eventually, expectMessage, inRow, listAreas, openQuiz, pictureArea, texts,
+  at, click, eventually, expectMessage, inRow, kinds as kindRows, listAreas, openQuiz, pictureArea, texts,
 } from './quiz.mjs';
 
 const test = pageTest('pictures', ['PAGE_FOLDER', 'LINUX_GRABS_FOLDER']);
 const { checks, args: [, grabsFolder] } = test;
-const kinds = 10;
+const kinds = kindRows.length;
 // At most this share of a picture's pixels may differ from Linux's: the
 // page draws the same pixels, and another kind's picture differs in far more.
 const allowedShare = 0.01;

@@ -17,7 +17,7 @@ import { difference } from './compare.mjs';
 import { programColours, sharedShare, span } from './windowcolours.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  at, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts,
+  at, click, tap, eventually, expectMessage, openQuiz, pictureColours, texts, windowSize,
 } from './quiz.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 
@@ -62,7 +62,8 @@ async function checkPage(page, browserName) {
   checks.check(`${browserName}: the page's title is the window's caption`, seen.title === texts.caption,
     JSON.stringify(seen.title));
   const { rect, viewport } = seen;
-  checks.check(`${browserName}: the window is 609x345 CSS pixels`, rect.width === 609 && rect.height === 345,
+  checks.check(`${browserName}: the window is ${windowSize.width}x${windowSize.height} CSS pixels`,
+    rect.width === windowSize.width && rect.height === windowSize.height,
     `${rect.width}x${rect.height}`);
   const offCentre = [rect.left * 2 + rect.width - viewport.width, rect.top * 2 + rect.height - viewport.height];
   checks.check(`${browserName}: the window is centred in the page`, offCentre.every((d) => Math.abs(d) <= 1),

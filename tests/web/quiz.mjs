@@ -1,60 +1,49 @@
 // What the page tests share: the program's window on the page's canvas,
 // where its controls are inside it, its message box read back through the
 // clipboard as a pupil would copy it.
+import fs from 'node:fs';
 import { clickAt, press, tapAt } from './input.mjs';
 import { grantClipboard, readClipboard } from './clipboard.mjs';
 import { grabElement } from './screenshot.mjs';
 import { hangGuardMs, hangGuardSeconds } from './hangguard.mjs';
 
+// What the pupil must see, from the one table every test reads.
+export const expected = JSON.parse(fs.readFileSync(new URL('../expected.json', import.meta.url), 'utf8'));
+const asRect = ([x, y, width, height]) => ({ x, y, width, height });
+const placeOf = (name) => asRect(expected.controls.find((control) => control.name === name).place);
+
 // Points inside the window, in CSS pixels from its top-left corner: the same
 // as the Linux program is clicked at.
-export const at = {
-  kindRow0: [20, 70],
-  definitionRow0: [200, 70],
-  checkButton: [96, 188],
-  clearButton: [264, 188],
-  messageBox: [300, 260],
-};
+export const at = expected.clickPoints;
+export const windowSize = expected.window;
 // The picture display's inner area.
-export const pictureArea = { x: 10, y: 210, width: 125, height: 109 };
+export const pictureArea = asRect(expected.pictureArea);
 // The two visible lists, frames included. The kind list lies over the
 // definition list's first column.
-export const listAreas = {
-  kindList: { x: 8, y: 64, width: 161, height: 99 },
-  definitionList: { x: 168, y: 64, width: 441, height: 99 },
-};
+export const listAreas = { kindList: placeOf('kindList'), definitionList: placeOf('definitionList') };
 // Each list row's height, so that a point in row 0 moved down by row * rowHeight
 // is the same point of that row.
-export const rowHeight = 18;
+export const { rowHeight } = expected;
 export const inRow = ([x, y], row) => [x, y + row * rowHeight];
-
-export const texts = {
-  caption: 'www.diodi.example  Физика - Полупроводникови диоди',
-  assignment: 'Да се състави проект, чрез който се осъществява междупредметна връзка Физика и Информатика.',
-  incomplete: 'Непълен избор!',
-  right: 'Название: светодиод \nОпределение: излъчва светлина при право свързване\nВерен избор',
-  wrong: 'Грешен избор!!!',
-  chooseAgain: 'Направете своя избор!',
-};
 
 // The lists' rows in the order shown; seven kinds end in a blank, which is
 // part of the row.
-export const kinds = [
-  'варикап ', 'диод на Шотки ', 'изправителен диод', 'лазерен диод', 'светодиод ',
-  'симистор ', 'тиристор', 'тунелен диод ', 'фотодиод ', 'ценеров диод ',
-];
-export const definitions = [
-  'в който активната среда е полупроводник',
-  'за комутиране/регулиране на високо напрежение и ток',
-  'за превключвател при високо напрежение/мощност',
-  'запушеният p-n преход се отпушва при облъчване със светлина',
-  'излъчва светлина при право свързване',
-  'използва се за променлив кондензатор',
-  'имат p-n преход с малка ширина',
-  'обратим пробив на p-n преход., за стабилизиране на напрежението',
-  'пропуска ток само в едната посока (вентилен ефект)',
-  'с по-голямо бързодействие от обикновените диоди',
-];
+export const { kinds, definitions } = expected;
+
+// A message as copied out of the message box: its lines joined by line feeds.
+const message = (name) => expected.messages[name].join('\n');
+export const rightAnswer = (kind) => message('rightAnswer')
+  .replace('{kind}', kinds[kind]).replace('{definition}', definitions[expected.definitionOfKind[kind]]);
+
+export const texts = {
+  caption: expected.caption,
+  assignment: expected.messages.assignment[0],
+  incomplete: message('incomplete'),
+  // The light-emitting diode's, the pair the rounds pick.
+  right: rightAnswer(4),
+  wrong: message('wrong'),
+  chooseAgain: message('prompt'),
+};
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

@@ -10,19 +10,16 @@ import os from 'node:os';
 import path from 'node:path';
 import { pageTest } from './harness.mjs';
 import { hangGuardMs } from './hangguard.mjs';
+import { expected } from './quiz.mjs';
 
 const test = pageTest('runtime_errors', ['PAGE_FOLDER', 'FAULTYDIODES_FOLDER']);
 const { checks, args: [pageFolder, programFolder] } = test;
 
 // One error before the window shows, one while the pupil plays.
 const catalogues = [
-  { name: 'key_row_of_three_characters', message: 'Грешка при изпълнение 5: | Невалиден аргумент', windowShown: 'no' },
-  {
-    name: 'kind_row_without_store_element',
-    message: 'Грешка при изпълнение 340: | Елемент 11 на масива от контроли Picture1 не съществува',
-    windowShown: 'yes',
-  },
-];
+  { name: 'key_row_of_three_characters', windowShown: 'no' },
+  { name: 'kind_row_without_store_element', windowShown: 'yes' },
+].map((catalogue) => ({ ...catalogue, message: expected.runtimeErrors[catalogue.name] }));
 
 // The page as built, with faultydiodes in the program's place.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'diodes-faulty-'));
@@ -52,7 +49,7 @@ await test.inEachBrowser(async ({ browserName, case: catalogue, page: tab, outpu
   checks.check(`${where}: the message reads "${message}"`, message === catalogue.message);
   // Qt's own text on the button, in Bulgarian as on the desktop.
   const [, buttons] = await output.waitFor(/^buttons: (.*)$/);
-  checks.check(`${where}: the message's button reads "${buttons}"`, buttons === 'Добре');
+  checks.check(`${where}: the message's button reads "${buttons}"`, buttons === expected.runtimeErrorButton);
   const [, shown] = await output.waitFor(/^window shown: (.*)$/);
   checks.check(`${where}: the window was shown: ${shown}`, shown === catalogue.windowShown);
   await tab.waitForSelector('body[data-state="ended"]', { timeout: hangGuardMs });

@@ -17,7 +17,7 @@ import {
   focusedNode, named, onElement, readTree, textPieces, withRole, textWithBreaks,
 } from './axtree.mjs';
 import {
-  at, click, colourCount, definitions, eventually, kinds, pictureArea, quizStarted, texts,
+  at, click, colourCount, definitions, eventually, expected, kinds, listAreas, pictureArea, quizStarted, texts,
 } from './quiz.mjs';
 
 // Firefox has no accessibility domain over WebDriver BiDi.
@@ -26,14 +26,12 @@ const { checks } = test;
 
 // A name in the tree is read without the blank some rows end in.
 const kindNames = kinds.map((kind) => kind.trim());
-const kindList = 'Название';
-const definitionList = 'Особеност';
-const messageBox = 'Съобщение';
+const { kindList, definitionList, messageBox } = expected.screenReaderNames;
+const { checkButton, clearButton } = expected.captions;
 const led = 4;
 const zener = 9;
-const zenerDefinition = 7;
-// Where the lists lie in the window, in CSS pixels from its top-left corner.
-const kindListArea = { x: 8, y: 64, width: 161, height: 99 };
+const zenerDefinition = expected.definitionOfKind[zener];
+const kindListArea = listAreas.kindList;
 // The picked row's fill as the page shows it (the Fusion style's highlight),
 // within the shading it draws across the row.
 const highlight = [48, 140, 198];
@@ -183,11 +181,11 @@ async function atStart(steps) {
   checks.check('no key row is anywhere in the tree', keyRows.length === 0, JSON.stringify(keyRows.slice(0, 3)));
   checks.check('exactly two listboxes', withRole(tree, 'listbox').length === 2,
     `${withRole(tree, 'listbox').length} listboxes`);
-  checks.check('the buttons are "Провери" and "Почисти"',
-    same(withRole(tree, 'button').map((node) => node.name), ['Провери', 'Почисти']),
+  checks.check(`the buttons are "${checkButton}" and "${clearButton}"`,
+    same(withRole(tree, 'button').map((node) => node.name), [checkButton, clearButton]),
     JSON.stringify(withRole(tree, 'button').map((node) => node.name)));
   const message = messageValue(tree);
-  checks.check('the textbox "Съобщение" starts with the assignment', message?.startsWith(texts.assignment) === true,
+  checks.check(`the textbox "${messageBox}" starts with the assignment`, message?.startsWith(texts.assignment) === true,
     JSON.stringify(message?.slice(0, 60)));
   checks.check('no image while no kind is picked', described(tree).length === 0, JSON.stringify(described(tree)));
   await steps.expectFocus('the keyboard starts in the message box', 'textbox', messageBox);
@@ -218,7 +216,7 @@ async function byKeys(page, canvas, steps) {
   await steps.expectList('Down picks the Zener diode\'s definition', definitionList, definitions, [zenerDefinition]);
   await steps.expectList('the kind stays picked', kindList, kindNames, [zener]);
   await press(page, 'Tab');
-  await steps.expectFocus('Tab reaches the check button', 'button', 'Провери');
+  await steps.expectFocus('Tab reaches the check button', 'button', checkButton);
 }
 
 // The mouse on the canvas, then picks and presses through the tree, the
@@ -235,8 +233,8 @@ async function mouseAndTree(page, canvas, steps) {
     `${colourCount(byMouse, pictureArea)} colours`);
 
   await listenToLiveRegion(page);
-  await steps.pressThroughTree('Провери');
-  await steps.expectMessage('"Провери" pressed through the tree with one list picked: incomplete', texts.incomplete);
+  await steps.pressThroughTree(checkButton);
+  await steps.expectMessage('the check button pressed through the tree with one list picked: incomplete', texts.incomplete);
   await steps.expect('the live region says so', (tree) => {
     const lines = announcedInTree(tree);
     return same(lines, [texts.incomplete]) ? '' : `it holds ${JSON.stringify(lines)}`;
@@ -254,8 +252,8 @@ async function mouseAndTree(page, canvas, steps) {
 
   const right = texts.right.split('\n');
   await listenToLiveRegion(page);
-  await steps.pressThroughTree('Провери');
-  await steps.expectMessage('"Провери" through the tree: the right answer', texts.right);
+  await steps.pressThroughTree(checkButton);
+  await steps.expectMessage('the check button through the tree: the right answer', texts.right);
   await steps.expect('the live region holds the right answer\'s three lines, each a paragraph', (tree) => {
     const lines = announcedInTree(tree);
     return same(lines, right) ? '' : `it holds ${JSON.stringify(lines)}`;
@@ -265,8 +263,8 @@ async function mouseAndTree(page, canvas, steps) {
     JSON.stringify(announced));
 
   await listenToLiveRegion(page);
-  await steps.pressThroughTree('Почисти');
-  await steps.expectMessage('"Почисти" through the tree asks for a new choice', texts.chooseAgain);
+  await steps.pressThroughTree(clearButton);
+  await steps.expectMessage('the clear button through the tree asks for a new choice', texts.chooseAgain);
   await steps.expectList('clearing leaves no kind picked', kindList, kindNames, []);
   await steps.expectList('clearing leaves no definition picked', definitionList, definitions, []);
   const prompt = await announcedLines(page);

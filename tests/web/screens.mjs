@@ -15,7 +15,7 @@ import { press } from './input.mjs';
 import { emulate, phone, doubleDensity } from './viewport.mjs';
 import { grabElement } from './screenshot.mjs';
 import {
-  at, click, eventually, expectMessage, inRow, openQuiz, pictureColours, sleep, tap, texts,
+  at, click, eventually, expectMessage, inRow, openQuiz, pictureColours, sleep, tap, texts, windowSize,
 } from './quiz.mjs';
 import { hangGuardSeconds } from './hangguard.mjs';
 
@@ -44,8 +44,8 @@ async function onPhone(run, url) {
     checks.check(`${run.name}, phone 360 wide: the whole window is on the screen`,
       left >= vLeft && top >= vTop && right <= vRight && bottom <= vBottom,
       `window ${fit.window.join(',')}, visible ${fit.visible.join(',')} at scale ${fit.scale.toFixed(3)}`);
-    checks.check(`${run.name}, phone 360 wide: the window keeps its 609x345 CSS pixels`,
-      fit.cssSize[0] === 609 && fit.cssSize[1] === 345, fit.cssSize.join('x'));
+    checks.check(`${run.name}, phone 360 wide: the window keeps its ${windowSize.width}x${windowSize.height} CSS pixels`,
+      fit.cssSize[0] === windowSize.width && fit.cssSize[1] === windowSize.height, fit.cssSize.join('x'));
     await tap(page, canvas, at.checkButton);
     await expectMessage(checks, page, canvas, texts.incomplete, `${run.name}, phone 360 wide: the check button tapped`);
     await pinchAndTap(run, page, canvas);
@@ -224,11 +224,12 @@ async function onDoubleDensity(run, url) {
   const one = await atDensity(run, url, 1);
   const two = await atDensity(run, url, 2);
   if (!one || !two) return;
-  checks.check(`${run.name} at 2x: the canvas holds 1218x690 pixels`, two.store[0] === 1218 && two.store[1] === 690,
+  const [width, height] = [windowSize.width * 2, windowSize.height * 2];
+  checks.check(`${run.name} at 2x: the canvas holds ${width}x${height} pixels`, two.store[0] === width && two.store[1] === height,
     two.store.join('x'));
-  checks.check(`${run.name} at 2x: the screenshot of the window is 1218x690`, two.image.width === 1218 && two.image.height === 690,
-    `${two.image.width}x${two.image.height}`);
-  if (one.image.width !== 609 || two.image.width !== 1218) return;
+  checks.check(`${run.name} at 2x: the screenshot of the window is ${width}x${height}`,
+    two.image.width === width && two.image.height === height, `${two.image.width}x${two.image.height}`);
+  if (one.image.width !== windowSize.width || two.image.width !== width) return;
   const sharp = detail(two.image, 1), enlarged = detail(one.image, 2);
   console.log(`  ${run.name}, the heading: at 2x ${JSON.stringify(sharp)}; the 1x window enlarged ${JSON.stringify(enlarged)}`);
   checks.check(`${run.name} at 2x: the heading has detail finer than the 1x pixels (≥10% of 2x2 blocks not one colour)`,

@@ -27,8 +27,10 @@ done
 
 # The icon's image, as the .ico holds it after its 22-byte header, is in the
 # program's resources byte for byte.
-python3 - "$exe" "$ico" "$version" <<'PYTHON' || fail "resources"
+python3 - "$exe" "$ico" "$version" "$(dirname "$0")/.." <<'PYTHON' || fail "resources"
 import struct, sys
+sys.path.insert(0, sys.argv[4])
+from expected import TABLE
 exe = open(sys.argv[1], 'rb').read()
 ico = open(sys.argv[2], 'rb').read()
 count, = struct.unpack_from('<H', ico, 4)
@@ -41,7 +43,7 @@ assert len(image) == size and image in exe, 'the icon is not in the program'
 def entry(key, value):
     utf16 = lambda text: (text + '\0').encode('utf-16-le')
     return any(utf16(key) + padding + utf16(value) in exe for padding in (b'', b'\0\0'))
-for key, value in (('ProductName', 'Полупроводникови диоди'), ('FileDescription', 'Полупроводникови диоди'),
+for key, value in (('ProductName', TABLE['product']), ('FileDescription', TABLE['product']),
                    ('ProductVersion', sys.argv[3]), ('FileVersion', sys.argv[3]),
                    ('OriginalFilename', 'diodes.exe')):
     assert entry(key, value), f'the version information has no {key} "{value}"'

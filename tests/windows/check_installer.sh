@@ -10,9 +10,11 @@ installer=$1
 program=$2
 version=$3
 source "$(dirname "$0")/../../scripts/support.sh"
+# What the pupil must see, from the one table every test reads.
+eval "$(python3 "$(dirname "$0")/../expected.py")"
 : "${WINEPREFIX:?run through scripts/windows.sh}"
 
-product='Полупроводникови диоди'
+product=$expected_product
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/$product"
 shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$product.lnk"

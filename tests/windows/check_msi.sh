@@ -16,9 +16,11 @@ licences=$4
 version=$5
 here=$(dirname "$0")
 source "$here/../../scripts/support.sh"
+# What the pupil must see, from the one table every test reads.
+eval "$(python3 "$(dirname "$0")/../expected.py")"
 : "${WINEPREFIX:?run through scripts/windows.sh}"
 
-product='Полупроводникови диоди'
+product=$expected_product
 upgrade_code='{D38D135E-3577-4C0C-81F5-1BC6F2790524}'
 drive_c=$WINEPREFIX/drive_c
 folder="$drive_c/Program Files/$product"
