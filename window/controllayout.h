@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controlroles.h"
+#include "windowframe.h"
 
 #include <QRgb>
 
@@ -63,6 +64,3 @@ inline constexpr std::array<ControlRow, 21> controlRows = {{
     {ControlKind::Label, Role::titleHeading, "titleHeading", 2280, 0, 4575, 375, true, 2, u"Видове полупроводникови диоди", headingOrange, u""},
 }};
 
-// The window's client area: 9135 x 5175 twips.
-inline constexpr int clientWidth = 9135 / twipsPerPixel;
-inline constexpr int clientHeight = 5175 / twipsPerPixel;

@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr auto webSiteAddress = u"www.diodi.example";
-constexpr auto title = u"Физика - Полупроводникови диоди";
-
 constexpr QRgb windowColour = qRgb(192, 192, 255);
 
 QRect pixelsOf(const ControlRow &row)
@@ -49,7 +46,7 @@ Merovan::Merovan(const Catalogue &catalogue, QWidget *parent)
     const WindowFontWhileBuilding windowFontWhileBuilding;
     setObjectName(QStringLiteral("Merovan"));
     QAccessible::installFactory(accessibleWindow);
-    setWindowTitle(QString::fromUtf16(webSiteAddress) + QStringLiteral("  ") + QString::fromUtf16(title));
+    setWindowTitle(QString::fromUtf16(windowCaption));
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(hamburger))));
     setFixedSize(clientWidth, clientHeight);
     setFont(windowFont());

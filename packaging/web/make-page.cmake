@@ -2,10 +2,8 @@
 # own files from SOURCES and the icons from ICONS. The page names the
 # program's files with a version made from their content, so that a browser
 # never mixes files of two builds; the service worker lists them all.
-#     cmake -DPROGRAM_DIR=… -DSOURCES=… -DICONS=… -DPAGE=… -DWINDOW_WIDTH=… -DWINDOW_HEIGHT=… -P make-page.cmake
-
-# The window's caption: the page's title, and the name a tablet shows.
-set(caption "www.diodi.example  Физика - Полупроводникови диоди")
+# The window's caption becomes the page's title, and the name a tablet shows.
+#     cmake -DPROGRAM_DIR=… -DSOURCES=… -DICONS=… -DPAGE=… -DCAPTION=… -DWINDOW_WIDTH=… -DWINDOW_HEIGHT=… -P make-page.cmake
 
 file(REMOVE_RECURSE ${PAGE})
 file(MAKE_DIRECTORY ${PAGE})
@@ -27,8 +25,8 @@ version_of(${PAGE}/loader.js LOADER_VERSION)
 file(SIZE ${PAGE}/diodes.wasm WASM_BYTES)
 
 # HTML folds a run of spaces into one: the second is a no-break space.
-string(REPLACE "  " "&#160; " PAGE_TITLE "${caption}")
-set(PAGE_TITLE_JSON "${caption}")
+string(REPLACE "  " "&#160; " PAGE_TITLE "${CAPTION}")
+set(PAGE_TITLE_JSON "${CAPTION}")
 math(EXPR PAGE_WIDTH "${WINDOW_WIDTH} + 16")
 configure_file(${SOURCES}/index.html.in ${PAGE}/index.html @ONLY)
 configure_file(${SOURCES}/manifest.webmanifest.in ${PAGE}/manifest.webmanifest @ONLY)

@@ -4,15 +4,6 @@
 # the school and the licences.
 #     cmake --build build-web --target page web-zip
 
-# The window's client area, in CSS pixels, from the layout the program uses.
-file(READ ${PROJECT_SOURCE_DIR}/window/controllayout.h layout)
-foreach(name twipsPerPixel clientWidth clientHeight)
-    string(REGEX MATCH "${name} = ([0-9]+)" ignored "${layout}")
-    set(${name} ${CMAKE_MATCH_1})
-endforeach()
-math(EXPR window_width "${clientWidth} / ${twipsPerPixel}")
-math(EXPR window_height "${clientHeight} / ${twipsPerPixel}")
-
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 set(page_sources ${CMAKE_CURRENT_LIST_DIR})
 set(icons ${DIODES_HOST_BUILD}/icons/hicolor)
@@ -20,7 +11,8 @@ add_custom_command(
     OUTPUT ${page_dir}/index.html
     COMMAND ${CMAKE_COMMAND}
             -DPROGRAM_DIR=$<TARGET_FILE_DIR:diodes> -DSOURCES=${page_sources} -DICONS=${icons}
-            -DPAGE=${page_dir} -DWINDOW_WIDTH=${window_width} -DWINDOW_HEIGHT=${window_height}
+            -DPAGE=${page_dir} -DCAPTION=${DIODES_WINDOW_CAPTION}
+            -DWINDOW_WIDTH=${DIODES_CLIENT_WIDTH} -DWINDOW_HEIGHT=${DIODES_CLIENT_HEIGHT}
             -P ${page_sources}/make-page.cmake
     DEPENDS diodes ${page_sources}/make-page.cmake ${page_sources}/index.html.in ${page_sources}/loader.js
             ${page_sources}/sw.js.in ${page_sources}/manifest.webmanifest.in
