@@ -42,8 +42,9 @@ options=(
 # Qt for WebAssembly builds three fonts into every program, for Qt's own
 # windows such as a message box. They are cut down to the letters such a
 # window shows here: Latin, Bulgarian Cyrillic and punctuation. That is
-# 85 kB of the download, as Brotli, instead of 460 kB.
-font_letters=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2026,U+2116
+# 85 kB of the download, as Brotli, instead of 460 kB. The window's own font
+# keeps the same letters (window/fonts-web.cmake); both read them from here:
+font_letters=$(<"$here/../../window/fonts-web-letters.txt")
 key_extra() { printf '%s\n' "$font_letters"; }
 
 # shellcheck disable=SC2031 # static_qt sets $debian_src in the build's shell, which runs this
