@@ -7,6 +7,39 @@ scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 version=$(dpkg-query -W -f='${Version}' libqt6core6)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
 
+# CMake options that every static Qt takes, each platform's $options naming
+# them among its own: their order there is part of the cache key. Qt's
+# examples and tests, and the modules and image formats that the program and
+# its tests use on no platform, are left out;
+unused_parts=(
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_sql=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_jpeg=OFF
+    -DFEATURE_gif=OFF
+    -DFEATURE_ico=OFF
+)
+# so are the ODF writer and the Markdown reader and writer;
+unused_text_formats=(
+    -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF
+    -DFEATURE_textmarkdownwriter=OFF
+)
+# and Qt's own copies of these libraries are built in, not the build
+# machine's, which are Linux ones.
+bundled_libraries=(
+    -DFEATURE_system_zlib=OFF
+    -DFEATURE_system_png=OFF
+    -DFEATURE_system_harfbuzz=OFF
+    -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_freetype=OFF
+)
+
 # static_qt NAME PLATFORM: prints the folder NAME-VERSION-KEY of the cache
 # that holds Qt built for PLATFORM with the CMake options in $options, and
 # builds it there first unless a finished build is there already. KEY is a

@@ -17,27 +17,11 @@ options=(
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=MinSizeRel
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_jpeg=OFF
-    -DFEATURE_gif=OFF
-    -DFEATURE_ico=OFF
-    -DFEATURE_textodfwriter=OFF
-    -DFEATURE_textmarkdownreader=OFF
-    -DFEATURE_textmarkdownwriter=OFF
+    "${unused_parts[@]}"
+    "${unused_text_formats[@]}"
     -DFEATURE_graphicsview=OFF
     -DFEATURE_gestures=OFF
-    -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_png=OFF
-    -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_freetype=OFF
+    "${bundled_libraries[@]}"
 )
 # Qt for WebAssembly builds three fonts into every program, for Qt's own
 # windows such as a message box. They are cut down to the letters such a

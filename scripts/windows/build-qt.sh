@@ -30,26 +30,14 @@ options=(
     -DFEATURE_static_runtime=ON
     -DCMAKE_BUILD_TYPE=MinSizeRel
     -DFEATURE_gc_binaries=ON
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_jpeg=OFF
-    -DFEATURE_gif=OFF
-    -DFEATURE_ico=OFF
+    "${unused_parts[@]}"
     -DFEATURE_vulkan=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_gestures=OFF
     -DFEATURE_movie=OFF
     -DFEATURE_systemtrayicon=OFF
     -DFEATURE_mimetype_database=OFF
-    -DFEATURE_textodfwriter=OFF
-    -DFEATURE_textmarkdownreader=OFF
-    -DFEATURE_textmarkdownwriter=OFF
+    "${unused_text_formats[@]}"
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
@@ -74,11 +62,7 @@ options=(
     -DFEATURE_undoview=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_sha3_fast=OFF
-    -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_png=OFF
-    -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_freetype=OFF
+    "${bundled_libraries[@]}"
 )
 # The cross compiler's version is part of the key: Qt's static libraries built
 # by one mingw-w64 do not always link with another's. So is the toolchain file.
