@@ -9,38 +9,14 @@
 # Usage: windows.sh [--figures]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
-figures=false
-case ${1:-} in
-'') ;;
---figures) figures=true ;;
-*) echo "usage: $0 [--figures]" >&2; exit 2 ;;
-esac
+source scripts/edition.sh
+edition_begin windows "$PWD/build-windows" "$@"
 
-bash scripts/install-packages.sh windows
-qt=$(bash scripts/windows/build-qt.sh)
-
-out=$root/build-windows
-tools=$root/build
-logs=$out/logs
-mkdir -p "$logs"
-source scripts/step.sh
-
-source scripts/ccache-env.sh
-
-# The Linux build runs the build tools, which are Linux programs: the drawings
-# rasterised into PNGs and the .ico; and it is the Linux window to compare
-# with. After the test command it is there already.
-step linux-build bash scripts/linux-build.sh kind-pictures icons diodes
+linux_build_step kind-pictures icons diodes
 
 targets=(all installer msi zip)
 $figures && targets=(installer msi zip firstpaint_bare firstpaint_diodes)
-step windows-build bash -c '
-    "$0/bin/qt-cmake" -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DDIODES_HOST_BUILD="$2" -DDIODES_QT_TRANSLATION="$3" "${@:5}" &&
-    cmake --build "$1" --target $4' \
-    "$qt" "$out/build" "$tools" "$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_bg.qm" "${targets[*]}" \
-    "${launcher[@]}"
+qt_build_step windows-build "$out/build" Release "${targets[@]}"
 
 # Wine on an X server of its own, in a prefix of its own, with no questions.
 # Every test meets Wine on this one X server: Wine's desktop process, which
@@ -64,9 +40,7 @@ pids+=("$DIODES_WINESERVER")
 
 if $figures; then
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")
-    step figures bash tests/windows/figures.sh "$out/build" "$version"
-    cat "$logs/figures.log"
+    figures_step bash tests/windows/figures.sh "$out/build" "$version"
 else
-    step windows-tests ctest --test-dir "$out/build" --output-on-failure --timeout 600
-    grep -E '^[0-9]+% tests passed|Not Run|Failed' "$logs/windows-tests.log" || true
+    tests_step windows-tests "$out/build" 600
 fi

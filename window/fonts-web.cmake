@@ -8,13 +8,17 @@ set(DIODES_WINDOW_FONT /usr/share/fonts/truetype/liberation2/LiberationSerif-Reg
     CACHE FILEPATH "Liberation Serif Regular, from Debian's fonts-liberation2")
 set(font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
 set(window_font ${font_dir}/LiberationSerif-Regular.ttf)
+# The letters, listed once for this font and Qt's own (scripts/web/build-qt.sh).
+set(font_letters_file ${CMAKE_CURRENT_LIST_DIR}/fonts-web-letters.txt)
+file(STRINGS ${font_letters_file} font_letters LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${font_letters_file})
 add_custom_command(
     OUTPUT ${window_font}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${font_dir}
     COMMAND ${PYFTSUBSET} ${DIODES_WINDOW_FONT} --output-file=${window_font}
-            --unicodes=U+0020-007E,U+00A0-00FF,U+0400-045F,U+2010-2026,U+2116
+            --unicodes=${font_letters}
             --layout-features=* --name-IDs=* --hinting
-    DEPENDS ${DIODES_WINDOW_FONT}
+    DEPENDS ${DIODES_WINDOW_FONT} ${font_letters_file}
     COMMENT "Cutting the window's font down to the letters it shows"
     VERBATIM)
 set_source_files_properties(${window_font} PROPERTIES GENERATED ON)

@@ -5,7 +5,8 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-version=$(dpkg-query -W -f='${Version}' libqt6core6)
+# shellcheck source=scripts/static-qt.sh
+source "$here/../static-qt.sh"
 toolchain=$here/mingw-toolchain.cmake
 
 # Only what the program and its tests use: each cut leaves out code that a
@@ -29,26 +30,14 @@ options=(
     -DFEATURE_static_runtime=ON
     -DCMAKE_BUILD_TYPE=MinSizeRel
     -DFEATURE_gc_binaries=ON
-    -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF
-    -DFEATURE_network=OFF
-    -DFEATURE_sql=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_jpeg=OFF
-    -DFEATURE_gif=OFF
-    -DFEATURE_ico=OFF
+    "${unused_parts[@]}"
     -DFEATURE_vulkan=OFF
     -DFEATURE_tabletevent=OFF
     -DFEATURE_gestures=OFF
     -DFEATURE_movie=OFF
     -DFEATURE_systemtrayicon=OFF
     -DFEATURE_mimetype_database=OFF
-    -DFEATURE_textodfwriter=OFF
-    -DFEATURE_textmarkdownreader=OFF
-    -DFEATURE_textmarkdownwriter=OFF
+    "${unused_text_formats[@]}"
     -DFEATURE_style_stylesheet=OFF
     -DFEATURE_graphicsview=OFF
     -DFEATURE_mdiarea=OFF
@@ -73,60 +62,24 @@ options=(
     -DFEATURE_undoview=OFF
     -DFEATURE_mimetype=OFF
     -DFEATURE_sha3_fast=OFF
-    -DFEATURE_system_zlib=OFF
-    -DFEATURE_system_png=OFF
-    -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_pcre2=OFF
-    -DFEATURE_system_freetype=OFF
+    "${bundled_libraries[@]}"
 )
 # The cross compiler's version is part of the key: Qt's static libraries built
-# by one mingw-w64 do not always link with another's.
+# by one mingw-w64 do not always link with another's. So is the toolchain file.
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$( (echo "$version"; echo "$compiler"; printf '%s\n' "${options[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/diodes
-prefix=$cache/qt-${version%%+*}-$key
-mkdir -p "$cache"
-# One build at a time: a second run waits for the first and then finds its
-# Qt, instead of wiping the half-built one under it.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
+key_extra() { cat "$toolchain"; }
 
-log=$cache/qt-build.log
-echo "Building a static Qt $version for Windows once, into $prefix (log: $log; about 16 minutes on 2 idle cores)" >&2
-set +e
-(
-    set -e
-    src=$(bash "$here/../qt-source.sh" "$version" "$cache")
-    # shellcheck source=scripts/ccache-env.sh
-    source "$here/../ccache-env.sh"
+# shellcheck disable=SC2031 # static_qt sets $debian_src in the build's shell, which runs this
+prepare_build() {
+    src=$debian_src
     # Qt builds with precompiled headers, which ccache serves only once told
     # that no time macro or earlier #define changes what they hold: none of
     # the Qt code built here uses __DATE__ or __TIME__.
     export CCACHE_SLOPPINESS=pch_defines,time_macros
-    build=$cache/qt-build-$key
-    rm -rf "$build" "$prefix"
     # Qt's own toolchain file names this one: keep a copy beside the install.
     mkdir -p "$prefix"
     cp "$toolchain" "$prefix/mingw-toolchain.cmake"
-    cmake -G Ninja -S "$src" -B "$build" \
-        -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-toolchain.cmake" \
-        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DCMAKE_INSTALL_PREFIX="$prefix" "${launcher[@]}" "${options[@]}"
-    cmake --build "$build" --parallel "$(nproc)"
-    cmake --install "$build"
-) >>"$log" 2>&1
-status=$?
-set -e
-if [ $status -ne 0 ]; then
-    echo "Building Qt for Windows failed; the end of $log:" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-fi
-# Marked only once complete, so a broken build is never taken for a cache.
-touch "$prefix/complete"
-rm -rf "$cache/qt-build-$key"
-echo "$prefix"
+    platform_options=(-DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-toolchain.cmake")
+}
+
+static_qt qt Windows

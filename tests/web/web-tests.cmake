@@ -5,6 +5,12 @@ set(web_tests ${CMAKE_CURRENT_LIST_DIR})
 # Each page test's limit, like every wait inside it, is only a guard against
 # a hang: far above its time with the machine's cores busy (tests/README.md).
 set(page_test_limit 1800)
+# add_page_test(NAME SCRIPT [ARG...]): this folder's Node.js SCRIPT run on the
+# built page, with the further arguments, under that limit.
+function(add_page_test name script)
+    add_test(NAME ${name} COMMAND node ${web_tests}/${script} ${CMAKE_BINARY_DIR}/page ${ARGN})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${page_test_limit})
+endfunction()
 set(CMAKE_CROSSCOMPILING_EMULATOR ${web_tests}/run_in_browsers.sh)
 
 # Not built or run in the browser, one line each with the reason:
@@ -47,9 +53,7 @@ set_tests_properties(web_harness_selftest PROPERTIES TIMEOUT ${page_test_limit})
 # says the program has ended.
 qt_add_executable(faultydiodes ${CMAKE_CURRENT_SOURCE_DIR}/faultydiodes.cpp)
 target_link_libraries(faultydiodes PRIVATE window Qt6::Test)
-add_test(NAME web_runtime_errors
-    COMMAND node ${web_tests}/runtime_errors.mjs ${CMAKE_BINARY_DIR}/page $<TARGET_FILE_DIR:faultydiodes>)
-set_tests_properties(web_runtime_errors PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_runtime_errors runtime_errors.mjs $<TARGET_FILE_DIR:faultydiodes>)
 
 add_test(NAME web_zip
     COMMAND bash ${web_tests}/check_zip.sh ${CMAKE_BINARY_DIR}/diodes-${PROJECT_VERSION}-web.zip
@@ -62,17 +66,16 @@ file(MAKE_DIRECTORY ${web_screens})
 add_test(NAME web_linux_window
     COMMAND bash ${web_tests}/../endtoend/play_a_round.sh ${DIODES_HOST_BUILD}/diodes ${web_screens}/linux.png)
 set_tests_properties(web_linux_window PROPERTIES TIMEOUT 600 FIXTURES_SETUP linux_window)
-add_test(NAME web_play_a_round
-    COMMAND node ${web_tests}/play_a_round.mjs ${CMAKE_BINARY_DIR}/page ${web_screens}/linux.png)
-set_tests_properties(web_play_a_round PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_window)
+add_page_test(web_play_a_round play_a_round.mjs ${web_screens}/linux.png)
+set_tests_properties(web_play_a_round PROPERTIES FIXTURES_REQUIRED linux_window)
 
 # Each kind's picture in the page, and both lists with a row picked in each,
 # are the Linux window's, grabbed at 1x by a process of the Linux build's.
 add_test(NAME web_linux_pictures
     COMMAND env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${DIODES_HOST_BUILD}/tests/grabscaled ${web_screens})
 set_tests_properties(web_linux_pictures PROPERTIES TIMEOUT 120 FIXTURES_SETUP linux_pictures)
-add_test(NAME web_pictures COMMAND node ${web_tests}/pictures.mjs ${CMAKE_BINARY_DIR}/page ${web_screens})
-set_tests_properties(web_pictures PROPERTIES TIMEOUT ${page_test_limit} FIXTURES_REQUIRED linux_pictures)
+add_page_test(web_pictures pictures.mjs ${web_screens})
+set_tests_properties(web_pictures PROPERTIES FIXTURES_REQUIRED linux_pictures)
 
 # The page read and played through AT-SPI as a screen reader reads the
 # browser, in each browser on a private X server and D-Bus session.
@@ -85,35 +88,28 @@ endforeach()
 
 # At every zoom from 50 % to 200 %, changed while the program runs and on a
 # fresh load, the window is drawn whole and sharp.
-add_test(NAME web_zoom COMMAND node ${web_tests}/zoom.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_zoom PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_zoom zoom.mjs)
 
 # After a first visit the page plays with the server gone or answering with
 # an error, and a new build at the same origin replaces the cached one, also
 # from a server that sends no Cache-Control.
-add_test(NAME web_offline COMMAND node ${web_tests}/offline.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_offline PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_offline offline.mjs)
 
 # A program that cannot start, or a page opened from the disk, says so.
-add_test(NAME web_start_failures COMMAND node ${web_tests}/startfailures.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_start_failures PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_start_failures startfailures.mjs)
 
 # A phone 360 CSS pixels wide shows the whole window and lets it be pinched
 # larger, a small desktop window scrolls to every edge of it, and a 2x
 # screen draws it sharp.
-add_test(NAME web_screens COMMAND node ${web_tests}/screens.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_screens PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_screens screens.mjs)
 
 # Without WebAssembly, WebGL or JavaScript the page says what it needs.
-add_test(NAME web_unsupported COMMAND node ${web_tests}/unsupported.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_unsupported PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_unsupported unsupported.mjs)
 
 # While the program downloads, the share loaded on the progress bar and in words.
-add_test(NAME web_loading COMMAND node ${web_tests}/loading.mjs ${CMAKE_BINARY_DIR}/page)
-set_tests_properties(web_loading PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_loading loading.mjs)
 
 # What a screen reader reads in Chromium's accessibility tree: the controls,
 # following the mouse and the keys, and picks and presses made through the
 # tree done in the window, each verdict announced once.
-add_test(NAME web_screen_reader_tree COMMAND node ${web_tests}/screenreader_tree.mjs ${CMAKE_BINARY_DIR}/page chromium)
-set_tests_properties(web_screen_reader_tree PROPERTIES TIMEOUT ${page_test_limit})
+add_page_test(web_screen_reader_tree screenreader_tree.mjs chromium)
