@@ -26,8 +26,9 @@ options=(
 # Qt for WebAssembly builds three fonts into every program, for Qt's own
 # windows such as a message box. They are cut down to the letters such a
 # window shows here: Latin, Bulgarian Cyrillic and punctuation. That is
-# 85 kB of the download, as Brotli, instead of 460 kB. The window's own font
-# keeps the same letters (window/fonts-web.cmake); both read them from here:
+# 85 kB of the download, as Brotli, instead of 460 kB. cut-font.sh cuts them
+# as it cuts the window's own font (window/fonts-web.cmake); the letters it
+# keeps are part of the key:
 font_letters=$(<"$here/../../window/fonts-web-letters.txt")
 key_extra() { printf '%s\n' "$font_letters"; }
 
@@ -40,8 +41,7 @@ prepare_build() {
     cp -al "$debian_src" "$src"
     for font in "$src"/src/3rdparty/wasm/*.ttf; do
         rm "$font"
-        pyftsubset "$debian_src/src/3rdparty/wasm/${font##*/}" --output-file="$font" \
-            --unicodes="$font_letters" --layout-features='*' --name-IDs='*' --hinting
+        bash "$here/cut-font.sh" "$debian_src/src/3rdparty/wasm/${font##*/}" "$font"
     done
     export CCACHE_COMPILERCHECK=$emscripten_check
 }
