@@ -3,6 +3,7 @@
 #include "expectedtable.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 
 // The window's layout, from tests/expected.json.

@@ -5,8 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPoint>
-#include <QRect>
 #include <QStringList>
 
 // Reading tests/expected.json, the one table of what the pupil must see.
@@ -55,18 +53,6 @@ inline QList<int> numbers(std::initializer_list<const char *> path)
     for (const QJsonValue &value : at(path).toArray())
         list << value.toInt();
     return list;
-}
-
-inline QPoint point(std::initializer_list<const char *> path)
-{
-    const QList<int> xy = numbers(path);
-    return {xy.value(0), xy.value(1)};
-}
-
-inline QRect rect(std::initializer_list<const char *> path)
-{
-    const QList<int> place = numbers(path);
-    return {place.value(0), place.value(1), place.value(2), place.value(3)};
 }
 
 } // namespace Expected
