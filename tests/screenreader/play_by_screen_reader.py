@@ -63,9 +63,30 @@ def wait_for(condition, seconds=HANG_GUARD_SECONDS):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)
-        if condition():
+        if holds(condition):
             return True
-    return condition()
+    return holds(condition)
+
+
+def wait_for_value(read, seconds=HANG_GUARD_SECONDS):
+    """The first value read that is not None, or None when the wait ends."""
+    found = [None]
+
+    def read_one():
+        found[0] = read()
+        return found[0] is not None
+
+    wait_for(read_one, seconds)
+    return found[0]
+
+
+def holds(condition):
+    # A browser replaces objects while the tree is read (a page loading, a
+    # message box rewritten): an object gone between two calls is "not yet".
+    try:
+        return condition()
+    except GLib.Error:
+        return False
 
 
 def states(accessible):
@@ -73,13 +94,13 @@ def states(accessible):
 
 
 def children(accessible):
-    return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
+    """The children still there when read: one may go between the count and its reading."""
+    found = (accessible.get_child_at_index(i) for i in range(accessible.get_child_count()))
+    return [child for child in found if child is not None]
 
 
 def descendants(accessible):
     for child in children(accessible):
-        if child is None:
-            continue
         yield child
         yield from descendants(child)
 

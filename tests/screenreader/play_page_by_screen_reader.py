@@ -23,7 +23,7 @@ from play_by_screen_reader import (ASSIGNMENT_START, CAPTION, CAPTIONS, DEFINITI
                                    LED_DEFINITION_ROW, LED_ROW, PROMPT, RIGHT_ANSWER_LINES, SCREEN_READER_NAMES,
                                    THYRISTOR_ANSWER, THYRISTOR_DEFINITION_ROW, THYRISTOR_ROW, ZENER_DEFINITION_ROW,
                                    ZENER_ROW, Atspi, check, children, descendants, keys, states,
-                                   text_of, wait_for)
+                                   text_of, wait_for, wait_for_value)
 
 # The browser reads an element's name with its trailing blanks dropped.
 KIND_NAMES = [kind.strip() for kind in KINDS]
@@ -173,12 +173,17 @@ def play(document, browser):
         region = live_region()
         return lines_of(region) if region else []
 
-    kind_list = control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["kindList"])
-    definition_list = control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["definitionList"])
-    check_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["checkButton"])
-    clear_button = control(Atspi.Role.PUSH_BUTTON, CAPTIONS["clearButton"])
-    message_box = control(Atspi.Role.ENTRY, SCREEN_READER_NAMES["messageBox"])
-    canvas = next((a for a in descendants(document) if a.get_role() == Atspi.Role.CANVAS), None)
+    def controls():
+        return (control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["kindList"]),
+                control(Atspi.Role.LIST_BOX, SCREEN_READER_NAMES["definitionList"]),
+                control(Atspi.Role.PUSH_BUTTON, CAPTIONS["checkButton"]),
+                control(Atspi.Role.PUSH_BUTTON, CAPTIONS["clearButton"]),
+                control(Atspi.Role.ENTRY, SCREEN_READER_NAMES["messageBox"]),
+                next((a for a in descendants(document) if a.get_role() == Atspi.Role.CANVAS), None))
+
+    # The browser may hand its tree over in parts while the program starts.
+    wait_for(lambda: None not in controls())
+    kind_list, definition_list, check_button, clear_button, message_box, canvas = controls()
     for what, found in [(f"kind list box named '{SCREEN_READER_NAMES['kindList']}'", kind_list),
                         (f"definition list box named '{SCREEN_READER_NAMES['definitionList']}'", definition_list),
                         (f"button named '{CAPTIONS['checkButton']}'", check_button),
@@ -195,10 +200,11 @@ def play(document, browser):
     def selected_rows(listbox):
         return [row.get_name() for row in children(listbox) if "selected" in states(row)]
 
-    check(rows(kind_list) == KIND_NAMES, f"the kind list's options are the ten kinds (reads {rows(kind_list)})")
-    check(rows(definition_list) == DEFINITIONS, "the definition list's options are the ten definitions")
+    check(wait_for(lambda: rows(kind_list) == KIND_NAMES),
+          f"the kind list's options are the ten kinds (reads {rows(kind_list)})")
+    check(wait_for(lambda: rows(definition_list) == DEFINITIONS), "the definition list's options are the ten definitions")
+    check(wait_for(lambda: read_text(message_box).startswith(ASSIGNMENT_START)), "the text area reads the assignment")
     check(selected_rows(kind_list) == [] and selected_rows(definition_list) == [], "no option is picked at start")
-    check(read_text(message_box).startswith(ASSIGNMENT_START), "the text area reads the assignment")
     check(picture_name() is None, f"no picture is shown before a pick (reads {picture_name()!r})")
     tails = [a.get_name() for a in descendants(document) if re.search(r"-\d\d$", a.get_name() or "")]
     check(not tails, f"no answer tail can be reached in the page (reachable: {tails[:3]})")
@@ -306,8 +312,8 @@ def main():
             url = f"http://127.0.0.1:{server.server_address[1]}/"
             processes.append(start_browser(browser, url, work))
             # Loading, compiling and starting the program take a while on a busy machine.
-            if check(wait_for(lambda: find_document() is not None, 300), f"{browser}: the page is on the AT-SPI desktop"):
-                document = find_document()
+            document = wait_for_value(find_document, 300)
+            if check(document is not None, f"{browser}: the page is on the AT-SPI desktop"):
                 if check(wait_for(lambda: any(a.get_role() == Atspi.Role.LIST_BOX for a in descendants(document)), 300),
                          f"{browser}: the program put its controls into the page"):
                     play(document, browser)
