@@ -35,19 +35,38 @@ const firefoxPrefs = {
   'dom.events.testing.asyncClipboard': true,
 };
 
+// Debian's browsers, or another program named by $CHROMIUM or $FIREFOX.
+export function executable(name) {
+  return name === 'chromium' ? process.env.CHROMIUM ?? '/usr/bin/chromium' : process.env.FIREFOX ?? '/usr/bin/firefox-esr';
+}
+
 // Resolves to {name, browser, display, profile, close()}; close() ends the
 // browser and its X server and removes the profile. options.viewport is
 // puppeteer's defaultViewport (null keeps the window's own size);
 // options.firefoxPrefs adds Firefox preferences (e.g. JavaScript off, which
 // WebDriver BiDi cannot switch per page).
-export async function launch(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = hangGuardMs, firefoxPrefs: morePrefs = {} } = {}) {
+export async function launch(name, options = {}) {
+  if (!browserNames.includes(name)) throw new Error(`no browser named '${name}' (known: ${browserNames.join(', ')})`);
+  try {
+    return await launchOnce(name, options);
+  } catch (err) {
+    // A browser now and then dies while it starts on a busy machine (Firefox
+    // with a segmentation fault, seen once in a whole run). No page is loaded
+    // yet, so a second start hides nothing of ours; a browser that fails
+    // twice fails the test.
+    console.error(`${name} did not start (${String(err.message).split('\n')[0]}); starting it once more`);
+    return await launchOnce(name, options);
+  }
+}
+
+async function launchOnce(name, { viewport = { width: 1280, height: 900 }, protocolTimeout = hangGuardMs, firefoxPrefs: morePrefs = {} }) {
   if (name === 'chromium') {
     // A new empty profile each time: no cache, service worker or permission
     // survives from an earlier run.
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'diodes-chromium-'));
     const browser = await puppeteer.launch({
       browser: 'chrome',
-      executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+      executablePath: executable('chromium'),
       headless: true,
       userDataDir: profile,
       args: chromiumArgs,
@@ -68,7 +87,7 @@ export async function launch(name, { viewport = { width: 1280, height: 900 }, pr
       // puppeteer makes (and removes) a fresh profile when given none.
       const browser = await puppeteer.launch({
         browser: 'firefox',
-        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+        executablePath: executable('firefox'),
         headless: false,
         env: { ...process.env, DISPLAY: xvfb.display, MOZ_ENABLE_WAYLAND: '0' },
         extraPrefsFirefox: { ...firefoxPrefs, ...morePrefs },
@@ -87,5 +106,4 @@ export async function launch(name, { viewport = { width: 1280, height: 900 }, pr
       throw err;
     }
   }
-  throw new Error(`no browser named '${name}' (known: ${browserNames.join(', ')})`);
 }

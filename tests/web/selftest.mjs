@@ -10,7 +10,7 @@ import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { launch, browserNames } from './browsers.mjs';
+import { launch, browserNames, executable } from './browsers.mjs';
 import { serve } from './server.mjs';
 import { watchConsole } from './console.mjs';
 import { clickAt, tapAt, press } from './input.mjs';
@@ -262,6 +262,44 @@ async function offlineCheck(name, root) {
   });
 }
 
+// A browser started through a script that dies by a segmentation fault on
+// its first DEATHS starts and runs the browser after them: counts the starts.
+async function launchDying(name, root, deaths) {
+  const starts = path.join(root, `${name}-starts`);
+  const script = path.join(root, `${name}-dies`);
+  fs.rmSync(starts, { force: true });
+  fs.writeFileSync(script, `#!/bin/sh
+echo start >> '${starts}'
+[ "$(wc -l < '${starts}')" -gt ${deaths} ] && exec '${executable(name)}' "$@"
+kill -SEGV $$
+`, { mode: 0o755 });
+  const variable = name.toUpperCase();
+  const saved = process.env[variable];
+  process.env[variable] = script;
+  const startCount = () => fs.readFileSync(starts, 'utf8').split('\n').filter(Boolean).length;
+  try {
+    const session = await launch(name);
+    try {
+      const page = await session.browser.newPage();
+      await page.goto('about:blank');
+    } finally {
+      await session.close();
+    }
+    return { started: true, starts: startCount() };
+  } catch {
+    return { started: false, starts: startCount() };
+  } finally {
+    if (saved === undefined) delete process.env[variable]; else process.env[variable] = saved;
+  }
+}
+
+async function startAgainCheck(name, root) {
+  await check(`${name}: a browser that dies while starting is started once more, and only once`, async () => {
+    assert.deepEqual(await launchDying(name, root, 1), { started: true, starts: 2 });
+    assert.deepEqual(await launchDying(name, root, 2), { started: false, starts: 2 });
+  });
+}
+
 // A page test made with the harness, run as CTest runs one: node, its
 // arguments, its exit status. Its body does what WHAT says; before the
 // process ends it reports what of the turn is left running.
@@ -331,6 +369,7 @@ try {
   await nodeChecks(root);
   for (const name of wanted.length > 0 ? wanted : browserNames) {
     await browserChecks(name, root);
+    await startAgainCheck(name, root);
     await offlineCheck(name, root);
     await harnessChecks(name, root);
   }
