@@ -2,6 +2,7 @@
 # Debian's fonts-liberation2 (SIL Open Font License), cut down by fontTools to
 # the letters the window can show: Latin, Bulgarian Cyrillic, digits and
 # punctuation, as Qt's own fonts are (scripts/web/cut-font.sh).
+# cut-font.sh runs fontTools' pyftsubset: without it, configuring stops here.
 find_program(PYFTSUBSET pyftsubset REQUIRED)
 set(DIODES_WINDOW_FONT /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
     CACHE FILEPATH "Liberation Serif Regular, from Debian's fonts-liberation2")
